@@ -1,0 +1,95 @@
+#include "board_layout.h"
+
+namespace crossword {
+
+namespace {
+
+// The centring counts 30 per column plus 2 per gap, wider than the 31-pixel
+// pitch the cells are actually placed at.
+constexpr std::int32_t CentringWidth(std::int32_t columns) { return 30 * columns + 2 * (columns - 1); }
+
+// Rows are centred on y = 309 with 32 per row, whatever the window height.
+constexpr std::int32_t BandHeight = 318;
+constexpr std::int32_t BandTop = 150;
+
+std::u32string ClueLine(int r, std::u32string_view clue) {
+    if (clue.empty()) return {};
+    std::u32string line;
+    for (char c : std::to_string(r)) line += static_cast<char32_t>(c);
+    line += U". ";
+    line += clue;
+    return line;
+}
+
+}  // namespace
+
+std::int32_t HalfRoundedToEven(std::int32_t x) {
+    std::int32_t q = x / 2;
+    if (x % 2 != 0 && x < 0) --q;  // floor for negative odd x
+    if (x % 2 != 0 && q % 2 != 0) ++q;
+    return q;
+}
+
+std::int32_t BoardLayout::LastCellOfRow(int r) const {
+    std::int32_t s = 0;
+    for (int k = 1; k <= r && k <= RowCount; ++k) s += RowLen[static_cast<std::size_t>(k - 1)];
+    return s;
+}
+
+int BoardLayout::RowOfCell(int n) const {
+    if (n < 1 || n > CellCount) return 0;
+    return cell(n).Row;
+}
+
+BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth) {
+    BoardLayout b;
+    b.FormWidth = formWidth;
+
+    for (int r = 1; r <= RowCount; ++r)
+        if (puzzle.used(r)) ++b.WordCount;
+
+    b.ColumnSpan = 1;
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!puzzle.used(r)) continue;
+        const auto end = static_cast<std::int32_t>(puzzle.row(r).Answer.size()) + puzzle.row(r).Offset;
+        if (end > b.ColumnSpan) b.ColumnSpan = end;
+    }
+
+    b.BoardLeft = HalfRoundedToEven(formWidth - CentringWidth(b.ColumnSpan));
+    b.BoardTop = HalfRoundedToEven(BandHeight - 32 * b.WordCount) + BandTop;
+
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        b.ClueLines[i] = ClueLine(r, puzzle.row(r).Clue);
+        b.NumberLabelVisible[i] = !puzzle.row(r).Clue.empty();
+        // Right-aligned and 32 wide, so the number ends just left of the row's first cell.
+        b.NumberLabelLeft[i] = CellPitch * puzzle.row(r).Offset + b.BoardLeft - 33;
+        b.NumberLabelTop[i] = DesignNumberLabelTop(r);
+        b.PictureTop[i] = DesignPictureTop(r);
+        b.RowLen[i] = static_cast<std::int32_t>(puzzle.row(r).Answer.size());
+        b.CellCount += b.RowLen[i];
+    }
+
+    b.Cells.reserve(static_cast<std::size_t>(b.CellCount));
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        for (int j = 1; j <= b.RowLen[i]; ++j) {
+            // Cell rows keep the top of their slot, even below an unused row.
+            b.Cells.push_back({r, j, b.BoardTop + CellPitch * (r - 1),
+                               b.BoardLeft + CellPitch * puzzle.row(r).Offset + CellPitch * (j - 1)});
+        }
+    }
+
+    // Labels and pictures of used rows are stacked without gaps.
+    std::int32_t y = b.BoardTop;
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!puzzle.used(r)) continue;
+        const auto i = static_cast<std::size_t>(r - 1);
+        b.NumberLabelTop[i] = y + 4;
+        b.PictureTop[i] = y;
+        y += CellPitch;
+    }
+    return b;
+}
+
+}  // namespace crossword

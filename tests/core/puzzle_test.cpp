@@ -1,0 +1,55 @@
+#include "puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include "board_layout.h"
+
+namespace crossword {
+namespace {
+
+TEST(Puzzle, BuiltInTitleKeepsItsQuotesAndTwoSpaces) {
+    EXPECT_EQ(PuzzleTitle, U"Кроссворд \"  Зелмарит\"");
+    EXPECT_EQ(PuzzleTitle.size(), 22u);
+}
+
+TEST(Puzzle, KeyCellsSpellTheKeywordColumn) {
+    const auto layout = ComputeBoardLayout(BuiltInPuzzle, 1020);
+    const int inRow[] = {5, 9, 3, 3, 3, 2, 6, 1, 5, 6};
+    const int global[] = {5, 16, 21, 33, 40, 44, 55, 57, 65, 73};
+    std::u32string keyword;
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(BuiltInPuzzle.keyCellInRow(r), inRow[r - 1]);
+        EXPECT_EQ(layout.LastCellOfRow(r - 1) + inRow[r - 1], global[r - 1]);
+        keyword += BuiltInPuzzle.row(r).Answer[static_cast<std::size_t>(inRow[r - 1] - 1)];
+    }
+    EXPECT_TRUE(keyword == U"гипотенуза");
+}
+
+TEST(Puzzle, CountsAndWidestRow) {
+    const auto layout = ComputeBoardLayout(BuiltInPuzzle, 1020);
+    EXPECT_EQ(layout.WordCount, 10);
+    EXPECT_EQ(layout.CellCount, 73);
+    int widest = 0;
+    std::int32_t widestEnd = 0;
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto end = static_cast<std::int32_t>(BuiltInPuzzle.row(r).Answer.size()) + BuiltInPuzzle.row(r).Offset;
+        if (end > widestEnd) widest = r, widestEnd = end;
+    }
+    EXPECT_EQ(widest, 3);
+    EXPECT_EQ(widestEnd, 18);
+}
+
+TEST(Puzzle, WellFormednessChecksRejectBrokenCrosswords) {
+    constexpr Puzzle keyOutside{U"t", {{{U"аб", U"", 0}}}, 3};
+    constexpr Puzzle noRows{U"t", {}, 1};
+    constexpr Puzzle capital{U"t", {{{U"Аб", U"", 0}}}, 1};
+    constexpr Puzzle yo{U"t", {{{U"ёж", U"", 0}}}, 1};
+    static_assert(!KeyCellsInsideWords(keyOutside) && !HasUsedRow(noRows));
+    static_assert(!AnswersAreTypable(capital) && !AnswersAreTypable(yo));
+    static_assert(IsWellFormed(BuiltInPuzzle));
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace crossword
