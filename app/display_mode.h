@@ -1,0 +1,31 @@
+// The display's size and the switch of its resolution, behind one small
+// interface: XRandR on X11, and a do-nothing switch where none is possible.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace crossword {
+
+struct ScreenSize {
+    std::int32_t Width = 0;
+    std::int32_t Height = 0;
+};
+
+class DisplayMode {
+public:
+    virtual ~DisplayMode() = default;
+    // The primary display's current size in pixels, read anew from the
+    // display server at every call (so a read right after a switch sees it).
+    virtual ScreenSize Size() = 0;
+    // Switches the primary display to a mode of exactly that size, when it
+    // has one; does nothing when it is already in such a mode. The result is
+    // not reported: a display that refuses keeps its size.
+    virtual void SetScreenResolution(std::uint16_t width, std::uint16_t height) = 0;
+};
+
+// The switch for the platform the application runs on; call after the
+// QGuiApplication exists.
+std::unique_ptr<DisplayMode> OpenDisplayMode();
+
+}  // namespace crossword

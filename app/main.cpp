@@ -1,0 +1,28 @@
+// Start-up and shutdown of the crossword.
+#include <QApplication>
+
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "display_mode.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    auto display = crossword::OpenDisplayMode();
+
+    // Form1's creation saves the screen size and switches the display.
+    auto Form1 = std::make_unique<crossword::TForm1>(*display);
+    auto Form2 = std::make_unique<crossword::TForm2>(Form1.get());
+    Form1->SetMessageDialog(Form2.get());
+
+    Form1->show();
+    Form1->activateWindow();
+    const int result = application.exec();
+
+    // Destroyed in reverse order of creation; Form1's destruction restores the display.
+    Form1->SetMessageDialog(nullptr);
+    Form2.reset();
+    Form1.reset();
+    return result;
+}

@@ -1,0 +1,275 @@
+#include <QClipboard>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "qt_text.h"
+#include "window_driver.h"
+
+namespace crossword {
+namespace {
+
+using testing::WindowDriver;
+
+QString AllAnswers() {
+    QString all;
+    for (const auto& row : BuiltInPuzzle.Rows) all += ToQString(row.Answer);
+    return all;
+}
+
+QColor CellColour(const TEdit* cell) { return cell->palette().color(QPalette::Base); }
+
+const QColor Yellow(250, 250, 170), Cyan(210, 250, 250);
+
+TEST(MainWindow, FillsA1024By768ScreenAsDesigned) {
+    WindowDriver w;
+    TForm1& f = *w.form;
+    EXPECT_EQ(f.geometry(), QRect(2, 2, 1020, 764));
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(f.Button1->geometry(), QRect(632, 695, 99, 25));
+    EXPECT_EQ(f.Button2->geometry(), QRect(856, 695, 99, 25));
+    EXPECT_EQ(f.Button1->text(), "подсказка");
+    EXPECT_EQ(f.Button2->text(), "закрыть");
+    EXPECT_EQ(f.Label2->text(), "Кроссворд \"  Зелмарит\"");
+    EXPECT_EQ(f.Label2->geometry(), QRect(64, 60, 897, 43));
+    EXPECT_EQ(f.Label3->text(), "по горизонтали");
+    EXPECT_FALSE(f.Label1->isEnabled());
+    EXPECT_EQ(f.Label1->pos(), QPoint(656, 122));
+
+    const int lefts[] = {314, 190, 376, 376, 376, 407, 283, 438, 314, 283};
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(f.c[r - 1]->geometry(), QRect(lefts[r - 1], 153 + 31 * (r - 1), 32, 22));
+        EXPECT_EQ(f.c[r - 1]->text(), QStringLiteral("%1.").arg(r));
+        EXPECT_TRUE(f.c[r - 1]->isVisible());
+        EXPECT_FALSE(f.v[r - 1]->isVisible());
+        EXPECT_EQ(f.v[r - 1]->geometry(), QRect(104, 149 + 31 * (r - 1), 31, 30));
+        EXPECT_EQ(f.Lbl[r - 1]->geometry(), QRect(72, 512 + 16 * (r - 1), 881, 18));
+    }
+    EXPECT_EQ(f.Lbl[0]->text(), "1. Математик древности.");
+    EXPECT_EQ(f.Lbl[9]->text(), "10. Отрезок в треугольнике.");
+
+    const int height = QFontMetrics(w.Cell(1)->font()).height() + 6;
+    EXPECT_EQ(w.Cell(1)->geometry(), QRect(347, 149, 30, height));
+    EXPECT_EQ(w.Cell(30)->geometry(), QRect(750, 211, 30, height));
+    EXPECT_EQ(w.Cell(73)->geometry(), QRect(471, 428, 30, height));
+}
+
+TEST(MainWindow, FontsResolveToTheMetricCompatibleFamilies) {
+    WindowDriver w;
+    EXPECT_EQ(QFontInfo(w.form->Label2->font()).family(), "Liberation Serif");
+    EXPECT_TRUE(QFontInfo(w.form->Label2->font()).italic());
+    EXPECT_EQ(QFontInfo(w.form->Lbl[0]->font()).family(), "Liberation Sans");
+    EXPECT_EQ(QFontInfo(w.form->Lbl[0]->font()).pixelSize(), 16);
+    EXPECT_EQ(QFontInfo(w.Cell(1)->font()).family(), "Liberation Sans");
+    EXPECT_TRUE(QFontInfo(w.Cell(1)->font()).bold());
+}
+
+TEST(MainWindow, StartsOnCellOneInItsColours) {
+    WindowDriver w;
+    EXPECT_EQ(w.FocusedCell(), 1);
+    EXPECT_EQ(CellColour(w.Cell(1)), Yellow);
+    EXPECT_EQ(CellColour(w.Cell(5)), Cyan);
+    EXPECT_EQ(CellColour(w.Cell(73)), Cyan);
+    EXPECT_EQ(CellColour(w.Cell(2)), w.form->palette().color(QPalette::Base));
+}
+
+TEST(MainWindow, TypingALetterMovesOnAndChecksOnRelease) {
+    WindowDriver w;
+    w.Type("п");
+    EXPECT_EQ(w.Cell(1)->text(), "п");
+    EXPECT_EQ(w.FocusedCell(), 2);
+    EXPECT_EQ(CellColour(w.Cell(2)), Yellow);
+    EXPECT_EQ(w.form->game().cells().CurCell(), 1);
+    EXPECT_EQ(w.form->game().cells().FocusedCell(), 2);
+}
+
+TEST(MainWindow, RejectedKeysEmptyTheCellAndMoveOn) {
+    WindowDriver w;
+    const std::pair<Qt::Key, QString> keys[] = {
+        {Qt::Key(0x41F), "П"}, {Qt::Key_7, "7"},         {Qt::Key_Space, " "},  {Qt::Key_P, "p"},
+        {Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"}, {Qt::Key(0x401), "ё"},
+    };
+    for (const auto& [key, text] : keys) {
+        SCOPED_TRACE(text.toStdString());
+        w.Click(w.Cell(10));
+        w.Type("б");
+        w.Click(w.Cell(10));
+        w.Key(key, text);
+        EXPECT_EQ(w.Cell(10)->text(), "");
+        EXPECT_EQ(w.FocusedCell(), 11);
+    }
+}
+
+TEST(MainWindow, KeysWithoutACharacterKeepTheEditControlsOwnBehaviour) {
+    WindowDriver w;
+    w.Type("п");
+    w.Click(w.Cell(1));
+    QTest::keyClick(w.Cell(1), Qt::Key_End);
+    QTest::keyClick(w.Cell(1), Qt::Key_Left);
+    EXPECT_EQ(w.FocusedCell(), 1) << "arrows move the caret, not the focus";
+    QTest::keyClick(w.Cell(1), Qt::Key_Delete);
+    EXPECT_EQ(w.Cell(1)->text(), "");
+    EXPECT_TRUE(w.form->game().cells().cell(1).empty()) << "the game follows the edit";
+}
+
+TEST(MainWindow, PastedTextLeavesAtMostOneLetter) {
+    WindowDriver w;
+    const std::pair<QString, QString> cases[] = {
+        {"биссектриса", "б"}, {"Hello", ""}, {"\u05E9\u05DC\u05D5\u05DD", ""}, {"😀е", "е"}, {"е\u0301", "е"}};
+    for (const auto& [pasted, held] : cases) {
+        w.Cell(8)->clear();
+        QApplication::clipboard()->setText(pasted);
+        w.Cell(8)->paste();
+        EXPECT_EQ(w.Cell(8)->text(), held) << pasted.toStdString();
+        EXPECT_EQ(ToQString(w.form->game().cells().RowText(2)), held);
+    }
+}
+
+TEST(MainWindow, WholeCrosswordTypedEndsInTheCompletionMessage) {
+    WindowDriver w;
+    w.Type(AllAnswers());
+    ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages[0].caption, "Готово!");
+    EXPECT_EQ(w.messages[0].text, "Отлично!");
+    EXPECT_EQ(w.messages[0].focusBefore, w.Cell(1));
+    EXPECT_EQ(w.FocusedCell(), 1) << "the focus is back where it was";
+    const int lefts[] = {294, 170, 356, 356, 356, 387, 263, 418, 294, 253};
+    for (int r = 1; r <= RowCount; ++r) {
+        EXPECT_TRUE(w.form->v[r - 1]->isVisible()) << r;
+        EXPECT_EQ(w.form->v[r - 1]->pos(), QPoint(lefts[r - 1], 149 + 31 * (r - 1))) << r;
+    }
+    EXPECT_TRUE(w.form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+
+    w.Key(Qt::Key_Shift, "");
+    EXPECT_EQ(w.messages.size(), 2u) << "every release in a cell shows it again";
+}
+
+TEST(MainWindow, EnterClosesTheCompletionAndItsReleaseShowsItAgain) {
+    WindowDriver w;
+    int shown = 0;
+    w.onDialog = [&](TForm2& d) {
+        if (++shown == 1)
+            QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_Return, "\r", Qt::NoModifier);
+        else
+            d.Button1->click();
+    };
+    w.Type(AllAnswers());
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(w.dialog->isVisible());
+    w.Release(Qt::Key_Return, "\r");  // reaches the focused cell of the main window
+    EXPECT_EQ(shown, 2);
+}
+
+TEST(MainWindow, SpaceClosesTheCompletionOnItsRelease) {
+    WindowDriver w;
+    int shown = 0;
+    w.onDialog = [&](TForm2& d) {
+        ++shown;
+        QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_Space, " ", Qt::NoModifier);
+        EXPECT_TRUE(d.isVisible());
+        QTest::sendKeyEvent(QTest::Release, d.windowHandle(), Qt::Key_Space, " ", Qt::NoModifier);
+    };
+    w.Type(AllAnswers());
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(w.dialog->isVisible());
+}
+
+TEST(MainWindow, HintShowsTheCurrentRowAndKeepsTheButtonFocused) {
+    WindowDriver w;
+    w.Click(w.form->Button1);
+    ASSERT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages[0].caption, "Подсказка");
+    EXPECT_EQ(w.messages[0].text, "пифагор");
+    EXPECT_EQ(QApplication::focusWidget(), w.form->Button1);
+    EXPECT_EQ(w.form->game().cells().FocusedCell(), 0);
+
+    w.Type("п");  // reaches no cell
+    EXPECT_EQ(w.Cell(1)->text(), "");
+    w.Key(Qt::Key_Space, " ");  // another hint, counted
+    EXPECT_EQ(w.messages.size(), 2u);
+    EXPECT_EQ(w.form->game().check().HintCount(), 2);
+
+    w.Click(w.Cell(8));
+    w.Click(w.form->Button1);
+    EXPECT_EQ(w.messages.back().text, "биссектриса");
+
+    w.Click(w.Cell(1));
+    w.Type(AllAnswers());
+    EXPECT_EQ(w.messages.back().text, "С подсказкой и я бы сумел!");
+}
+
+TEST(MainWindow, MainWindowIsNotKeptOnTopWhileTheDialogIsOpen) {
+    WindowDriver w;
+    bool onTop = true, modal = false;
+    w.onDialog = [&](TForm2& d) {
+        onTop = w.form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        modal = QApplication::activeModalWidget() == &d;
+        d.Button1->click();
+    };
+    w.Click(w.form->Button1);
+    EXPECT_FALSE(onTop);
+    EXPECT_TRUE(modal);
+    EXPECT_TRUE(w.form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST(MainWindow, TabOrderIsButtonsThenCellsAndRunsTheCheckOnRelease) {
+    WindowDriver w;
+    w.Click(w.Cell(73));
+    w.Key(Qt::Key_Tab, "\t");
+    EXPECT_EQ(QApplication::focusWidget(), w.form->Button1);
+    w.Key(Qt::Key_Tab, "\t");
+    EXPECT_EQ(QApplication::focusWidget(), w.form->Button2);
+    w.Key(Qt::Key_Tab, "\t");
+    EXPECT_EQ(w.FocusedCell(), 1);
+    EXPECT_EQ(w.form->game().cells().FocusedCell(), 1);
+    EXPECT_EQ(CellColour(w.Cell(1)), QColor(Qt::white)) << "Tab colours nothing";
+    w.Key(Qt::Key_Backtab, "", Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w.form->Button2);
+}
+
+struct CloseCase {
+    const char* name;
+    std::function<void(WindowDriver&)> close;
+};
+
+TEST(MainWindow, EscapeOrTheCloseButtonClosesTheWindow) {
+    const CloseCase cases[] = {
+        {"Escape in a cell", [](WindowDriver& w) { w.Key(Qt::Key_Escape, "\x1b"); }},
+        {"Escape on a button",
+         [](WindowDriver& w) {
+             w.form->Button1->setFocus();
+             w.Key(Qt::Key_Escape, "\x1b");
+         }},
+        {"the close button", [](WindowDriver& w) { w.Click(w.form->Button2); }},
+    };
+    for (const auto& [name, close] : cases) {
+        SCOPED_TRACE(name);
+        WindowDriver w(1280, 1024);
+        close(w);
+        EXPECT_FALSE(w.form->isVisible());
+        EXPECT_TRUE(w.messages.empty());
+        w.Destroy();
+        ASSERT_EQ(w.display.requests.size(), 2u);
+        EXPECT_EQ(w.display.requests[0].Width, 1024);
+        EXPECT_EQ(w.display.requests[1].Width, 1280);
+        EXPECT_EQ(w.display.requests[1].Height, 1024);
+    }
+}
+
+TEST(MainWindow, DisplayThatRefusesTheSwitchKeepsItsSize) {
+    WindowDriver w(1280, 1024, /*refuses=*/true);
+    EXPECT_EQ(w.form->size(), QSize(1276, 1020));
+    EXPECT_EQ(w.form->game().layout().BoardLeft, 351);
+    EXPECT_EQ(w.Cell(5)->x(), 599);
+    EXPECT_EQ(w.Cell(1)->y(), 149);
+    EXPECT_EQ(w.form->Button1->y(), 695);
+    EXPECT_EQ(w.form->Lbl[0]->y(), 512);
+    EXPECT_EQ(w.form->Lbl[9]->y(), 656);
+}
+
+}  // namespace
+}  // namespace crossword

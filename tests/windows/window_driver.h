@@ -1,0 +1,121 @@
+// Drives the main window as a pupil would, through the window system's
+// queue, and catches the modal message dialog when it opens.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "cell_edit.h"
+#include "fake_display.h"
+#include "qt_printers.h"
+
+namespace crossword::testing {
+
+struct SeenMessage {
+    QString caption;
+    QString text;
+    QWidget* focusBefore = nullptr;  // the main window's focus while the dialog was open
+};
+
+class WindowDriver : public QObject {
+public:
+    explicit WindowDriver(int screenWidth = 1024, int screenHeight = 768, bool refuses = false)
+        : display(screenWidth, screenHeight, refuses),
+          form(std::make_unique<TForm1>(display)),
+          dialog(std::make_unique<TForm2>(form.get())) {
+        form->SetMessageDialog(dialog.get());
+        dialog->installEventFilter(this);
+        form->show();
+        form->activateWindow();
+        activated = QTest::qWaitForWindowActive(form.get());
+    }
+
+    ~WindowDriver() override { Destroy(); }
+
+    // The program's shutdown order: the dialog first, then the main window.
+    void Destroy() {
+        if (!form) return;
+        form->SetMessageDialog(nullptr);
+        dialog.reset();
+        form.reset();
+    }
+
+    // What happens in the open dialog: by default it is read and closed with its button.
+    std::function<void(TForm2&)> onDialog = [](TForm2& d) { d.Button1->click(); };
+
+    // Keys go to the window that has the keyboard, press and release apart,
+    // so the release reaches whatever is focused by then.
+    void Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Press(key, text, modifiers);
+        Release(key, text, modifiers);
+    }
+    void Press(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Press, ActiveWindow(), key, text, modifiers);
+        AwaitReturnFromDialog();
+    }
+    void Release(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Release, ActiveWindow(), key, text, modifiers);
+        AwaitReturnFromDialog();
+    }
+
+    void Type(const QString& letters) {
+        for (QChar letter : letters) Key(Qt::Key(letter.toUpper().unicode()), QString(letter));
+    }
+
+    void Click(QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, widget->height() / 2));
+        AwaitReturnFromDialog();
+    }
+
+    TEdit* Cell(int n) const { return form->cell(n); }
+    int FocusedCell() const {
+        auto* edit = qobject_cast<TEdit*>(QApplication::focusWidget());
+        return edit ? edit->Tag() : 0;
+    }
+
+    FakeDisplay display;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> dialog;
+    std::vector<SeenMessage> messages;
+    bool activated = false;
+
+private:
+    QWindow* ActiveWindow() const {
+        QWidget* modal = QApplication::activeModalWidget();
+        return (modal ? modal : form.get())->windowHandle();
+    }
+
+    // Once the dialog has closed, the window system hands the keyboard back
+    // to the main window, as it does on a real display.
+    void AwaitReturnFromDialog() {
+        if (!dialogClosed_ || dialog->isVisible()) return;
+        dialogClosed_ = false;
+        (void)QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }, 2000);
+    }
+
+    bool dialogClosed_ = false;
+
+    // The dialog runs its own event loop: a timer queued when it shows fires inside it.
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) dialogClosed_ = true;
+        if (event->type() == QEvent::Show) {
+            QTimer::singleShot(0, dialog.get(), [this] {
+                messages.push_back({dialog->windowTitle(), dialog->Label1->text(), form->focusWidget()});
+                onDialog(*dialog);
+            });
+        }
+        return false;
+    }
+};
+
+}  // namespace crossword::testing

@@ -1,0 +1,315 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "Unit2.h"
+#include "cell_edit.h"
+#include "credit.h"
+#include "design_fonts.h"
+#include "embossed_label.h"
+#include "pictures.h"
+#include "qt_text.h"
+
+namespace crossword {
+
+namespace {
+
+const QColor Maroon(0x80, 0x00, 0x00);
+
+QLabel* NewLabel(QWidget* parent, const QString& text, const QFont& font, QRect geometry,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment);
+    return label;
+}
+
+void Colour(QLabel* label, const QColor& colour) {
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, colour);
+    label->setPalette(p);
+}
+
+// The character a key press produces, or 0 for keys that produce none (the
+// arrows, Shift, Tab, Delete): those keep the edit control's own behaviour.
+char32_t TypedCharacter(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.key() == Qt::Key_Delete) return 0;
+    const QString text = event.text();
+    if (text.isEmpty()) return 0;
+    const char32_t c = text.at(0).isHighSurrogate() && text.size() > 1
+                           ? QChar::surrogateToUcs4(text.at(0), text.at(1))
+                           : text.at(0).unicode();
+    return c == 0x7F ? 0 : c;
+}
+
+}  // namespace
+
+TForm1::TForm1(DisplayMode& display, const Puzzle& puzzle) : display_(display), puzzle_(puzzle) {
+    CreateDesignedControls();
+    FormCreate();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+TForm1::~TForm1() { FormDestroy(); }
+
+// The window as designed; FormCreate then adapts it to the screen and the crossword.
+void TForm1::CreateDesignedControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QStringLiteral("Вортилия"));
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    resize(1020, 716);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    // Shape1 (the white field with its black outline) and Image2 (the
+    // background picture) lie below every control and are painted by the window.
+    Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
+
+    Label1 = new EmbossedLabel(QString::fromUtf8(CreditLine), this);
+    Label1->setFont(Arial(13));
+    Label1->move(656, 122);
+    Label1->adjustSize();
+    Label1->setEnabled(false);
+
+    Label2 = NewLabel(this, QStringLiteral("заголовок"), TimesBoldItalic(37), {64, 60, 897, 43});
+    Colour(Label2, Maroon);
+
+    const QFont numberFont = Arial(19);
+    for (int r = 1; r <= RowCount; ++r)
+        c[r - 1] = NewLabel(this, QStringLiteral("%1.").arg(r), numberFont, {140, 85 + 31 * (r - 1), 32, 22},
+                            Qt::AlignRight | Qt::AlignTop);
+
+    const QPixmap thumbsUp = QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/thumbsup.gif")));
+    for (int r = 1; r <= RowCount; ++r) {
+        v[r - 1] = new QLabel(this);
+        v[r - 1]->setPixmap(thumbsUp);
+        v[r - 1]->setGeometry(104, 75 + 31 * (r - 1), thumbsUp.width(), thumbsUp.height());
+        v[r - 1]->hide();
+    }
+
+    const QFont clueFont = Arial(16);
+    auto clueLine = [&](int r) {
+        Lbl[r - 1] = NewLabel(this, QStringLiteral("текст%1\nпродолж").arg(r), clueFont,
+                              {72, 512 + 16 * (r - 1), 881, 18});
+        Lbl[r - 1]->setWordWrap(true);
+    };
+    clueLine(1);
+    Label3 = NewLabel(this, QStringLiteral("по горизонтали"), TimesBoldItalic(21), {72, 480, 850, 25});
+    Label3->setWordWrap(true);
+    Colour(Label3, Maroon);
+    for (int r = 2; r <= RowCount; ++r) clueLine(r);
+
+    const QFont buttonFont = Arial(16);
+    Button1 = new QPushButton(QStringLiteral("подсказка"), this);
+    Button2 = new QPushButton(QStringLiteral("закрыть"), this);
+    for (auto [button, left] : {std::pair{Button1, 632}, std::pair{Button2, 856}}) {
+        button->setFont(buttonFont);
+        button->setGeometry(left, 576, 99, 25);
+        button->setAutoDefault(true);  // Enter on a focused button clicks it
+        button->installEventFilter(this);
+    }
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (int r = 1; r <= RowCount; ++r) {
+        c[r - 1]->setObjectName(QStringLiteral("c%1").arg(r));
+        v[r - 1]->setObjectName(QStringLiteral("v%1").arg(r));
+        Lbl[r - 1]->setObjectName(QStringLiteral("Lbl%1").arg(r));
+    }
+}
+
+void TForm1::FormCreate() {
+    const ScreenSize before = display_.Size();
+    SavedScreenWidth = static_cast<std::uint16_t>(before.Width);
+    SavedScreenHeight = static_cast<std::uint16_t>(before.Height);
+    display_.SetScreenResolution(1024, 768);
+    const ScreenSize after = display_.Size();  // read again: the switch may have been refused
+    FormWidth = after.Width - 4;
+    FormHeight = after.Height - 4;
+    resize(FormWidth, FormHeight);
+
+    Button1->move(Button1->x(), 695);
+    Button2->move(Button2->x(), 695);
+    Label2->setText(ToQString(puzzle_.Title));
+
+    game_.emplace(FormWidth, puzzle_);
+    const BoardLayout& layout = game_->layout();
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        Lbl[i]->setText(ToQString(layout.ClueLines[i]));
+        if (!layout.NumberLabelVisible[i]) c[i]->hide();
+        c[i]->move(layout.NumberLabelLeft[i], c[i]->y());
+    }
+
+    CreateCells();
+    ShowCells();  // cell 1 and the key column in their colours
+
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        c[i]->move(c[i]->x(), layout.NumberLabelTop[i]);
+        v[i]->move(v[i]->x(), layout.PictureTop[i]);
+    }
+}
+
+void TForm1::CreateCells() {
+    QFont cellFont(QStringLiteral("Arial"));
+    cellFont.setPointSize(14);
+    cellFont.setBold(true);
+    // A flat edit control is as high as its font's text plus six border widths.
+    const int height = QFontMetrics(cellFont).height() + 6;
+
+    const BoardLayout& layout = game_->layout();
+    Cells.reserve(static_cast<std::size_t>(layout.CellCount));
+    for (int n = 1; n <= layout.CellCount; ++n) {
+        auto* cell = new TEdit(n, this);
+        cell->setFont(cellFont);
+        cell->setGeometry(layout.cell(n).Left, layout.cell(n).Top, CellWidth, height);
+        cell->installEventFilter(this);
+        connect(cell, &TEdit::clicked, this, &TForm1::EdClick);
+        connect(cell, &QLineEdit::textEdited, this, [this, n](const QString& text) { EdTextEdited(n, text); });
+        Cells.push_back(cell);
+    }
+}
+
+void TForm1::FormDestroy() {
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    for (TEdit* cell : Cells) delete cell;
+    Cells.clear();
+    display_.SetScreenResolution(SavedScreenWidth, SavedScreenHeight);
+}
+
+bool TForm1::event(QEvent* event) {
+    // Only the first activation: returning from the dialog or from another
+    // application gives the focus back to the control that had it.
+    if (event->type() == QEvent::WindowActivate && !activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+    return QWidget::event(event);
+}
+
+void TForm1::FormActivate() {
+    game_->FormActivate();
+    if (!Cells.empty()) cell(1)->setFocus(Qt::TabFocusReason);
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    // Centred once, with the screen size of that moment, never above or left of the screen.
+    if (!positioned_) {
+        positioned_ = true;
+        const ScreenSize screen = display_.Size();
+        move(std::max(0, (screen.Width - width()) / 2), std::max(0, (screen.Height - height()) / 2));
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm1::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(4, 4, Image2);
+}
+
+int TForm1::CellNumber(const QObject* object) const {
+    const auto* edit = qobject_cast<const TEdit*>(object);
+    return edit && edit->parent() == this ? edit->Tag() : 0;
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const char32_t key = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        if (key == 0) return false;
+        // The window sees every typed character first, then the focused cell.
+        FormKeyPress(key);
+        if (const int n = CellNumber(watched)) {
+            EdKeyPress(n, key);
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyRelease && CellNumber(watched)) {
+        EdKeyUp();
+    }
+    return false;
+}
+
+void TForm1::FormKeyPress(char32_t key) {
+    if (key == 27) close();
+}
+
+void TForm1::EdKeyPress(int n, char32_t key) {
+    game_->EdKeyPress(n, key);
+    cell(game_->cells().FocusedCell())->setFocus(Qt::TabFocusReason);  // selects its letter
+    ShowCells();
+}
+
+void TForm1::EdKeyUp() { prover(); }
+
+void TForm1::prover() {
+    const auto completion = game_->EdKeyUp();
+    ShowPictures();
+    if (completion) ShowMessage(*completion);
+}
+
+void TForm1::EdClick(int n) {
+    game_->EdClick(n);
+    ShowCells();
+}
+
+void TForm1::EdTextEdited(int n, const QString& text) {
+    game_->ReplaceText(n, ToU32(text));
+    cell(n)->ShowCell(game_->cells().cell(n));
+}
+
+void TForm1::FocusChanged(QWidget* now) {
+    if (!now || now->window() != this || !game_) return;
+    if (const int n = CellNumber(now))
+        game_->FocusCell(n);
+    else
+        game_->FocusLeftCells();
+}
+
+void TForm1::Button1Click() { ShowMessage(game_->Button1Click()); }
+
+void TForm1::Button2Click() { close(); }
+
+void TForm1::ShowCells() {
+    for (TEdit* edit : Cells) edit->ShowCell(game_->cells().cell(edit->Tag()));
+}
+
+void TForm1::ShowPictures() {
+    const AnswerCheck& check = game_->check();
+    for (int r = 1; r <= RowCount; ++r) {
+        QLabel* picture = v[static_cast<std::size_t>(r - 1)];
+        picture->move(check.PictureLeft(r), picture->y());
+        picture->setVisible(check.PictureVisible(r));
+    }
+}
+
+void TForm1::ShowMessage(const DialogMessage& message) {
+    if (!Form2) return;
+    // The dialog is an ordinary window: the main window stops staying on top
+    // while it is open, so the dialog shows above it.
+    QWindow* window = windowHandle();
+    if (window) window->setFlag(Qt::WindowStaysOnTopHint, false);
+    Form2->ShowModal(ToQString(message.Caption), ToQString(message.Text));
+    if (window) window->setFlag(Qt::WindowStaysOnTopHint, true);
+    // Back to the main window, whose focus returns to the control that had it.
+    activateWindow();
+}
+
+}  // namespace crossword

@@ -1,0 +1,93 @@
+// The main window: the whole playing surface. It turns Qt events into calls
+// of the game and shows what the game says; it holds no game state itself.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "display_mode.h"
+#include "game.h"
+
+class QLabel;
+class QPushButton;
+
+namespace crossword {
+
+class TEdit;
+class TForm2;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Runs FormCreate: switches the display, sizes the window, lays out the board.
+    explicit TForm1(DisplayMode& display, const Puzzle& puzzle = BuiltInPuzzle);
+    // Runs FormDestroy: frees the cells and restores the display.
+    ~TForm1() override;
+
+    // The dialog through which hints and the completion message are shown.
+    void SetMessageDialog(TForm2* dialog) { Form2 = dialog; }
+
+    const Game& game() const { return *game_; }
+    // Cell n, 1..CellCount.
+    TEdit* cell(int n) const { return Cells[static_cast<std::size_t>(n - 1)]; }
+
+    // The designed controls; per-row ones are indexed by row - 1.
+    QLabel* Label1;
+    QLabel* Label2;
+    std::array<QLabel*, RowCount> c{};
+    std::array<QLabel*, RowCount> v{};
+    std::array<QLabel*, RowCount> Lbl{};
+    QLabel* Label3;
+    QPushButton* Button1;
+    QPushButton* Button2;
+
+    std::uint16_t SavedScreenWidth = 0;
+    std::uint16_t SavedScreenHeight = 0;
+    std::int32_t FormWidth = 0;
+    std::int32_t FormHeight = 0;
+
+public slots:
+    void Button1Click();
+    void Button2Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void CreateDesignedControls();
+    void FormCreate();
+    void FormDestroy();
+    void FormActivate();
+    void FormKeyPress(char32_t key);
+    void EdKeyPress(int n, char32_t key);
+    void EdKeyUp();
+    void EdClick(int n);
+    void EdTextEdited(int n, const QString& text);
+    void FocusChanged(QWidget* now);
+    void prover();
+
+    void CreateCells();
+    void ShowCells();
+    void ShowPictures();
+    void ShowMessage(const DialogMessage& message);
+    int CellNumber(const QObject* object) const;
+
+    DisplayMode& display_;
+    const Puzzle& puzzle_;
+    std::optional<Game> game_;
+    std::vector<TEdit*> Cells;
+    QImage Image2;
+    TForm2* Form2 = nullptr;
+    bool activated_ = false;
+    bool positioned_ = false;
+};
+
+}  // namespace crossword

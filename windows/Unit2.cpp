@@ -1,0 +1,68 @@
+#include "Unit2.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include "design_fonts.h"
+#include "pictures.h"
+
+namespace crossword {
+
+TForm2::TForm2(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setFixedSize(400, 174);
+    setModal(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    Label1 = new QLabel(QStringLiteral("С подсказкой и я бы сумел!"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFont(Arial(16, true));
+    Label1->move(8, 16);
+    Label1->adjustSize();
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setPixmap(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/dialog.jpg"))));
+    Image1->setGeometry(240, 8, 150, 150);
+
+    Button1 = new QPushButton(QStringLiteral("ОК"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(Arial(16));
+    Button1->setGeometry(152, 136, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+void TForm2::ShowModal(const QString& caption, const QString& message) {
+    setWindowTitle(caption);
+    Label1->setText(message);
+    Label1->adjustSize();  // one line, growing to the right
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+    }
+    Button1->setFocus(Qt::OtherFocusReason);
+    exec();
+}
+
+void TForm2::Button1Click() { close(); }
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Escape does not close the message: only the button or the close box do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace crossword

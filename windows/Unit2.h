@@ -1,0 +1,34 @@
+// The message dialog: a hint or the completion message, shown modally.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace crossword {
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm2(QWidget* mainWindow);
+
+    QLabel* Label1;
+    QPushButton* Button1;
+    QLabel* Image1;
+
+    // Shows the dialog with this caption and message until the pupil closes
+    // it. Centred on the screen the first time; afterwards where it was left.
+    void ShowModal(const QString& caption, const QString& message);
+
+public slots:
+    void Button1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool shownBefore_ = false;
+};
+
+}  // namespace crossword

@@ -1,0 +1,51 @@
+#include "cell_edit.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace crossword {
+
+QColor ToQColor(TColor color, const QColor& systemColor) {
+    if (color < 0) return systemColor;
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+TEdit::TEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) {
+    setFrame(false);
+    // Letters arrive as plain key events, so each one goes through the game's rules.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+void TEdit::ShowCell(const Cell& cell) {
+    // Compared with the control's own text, which an edit may have changed.
+    const QString letter = cell.empty() ? QString() : QString::fromUcs4(&cell.Letter, 1);
+    if (text() != letter) setText(letter);
+    if (cell.Color != shownColor_) {
+        shownColor_ = cell.Color;
+        QPalette p = palette();
+        p.setColor(QPalette::Base, ToQColor(cell.Color, parentWidget()->palette().color(QPalette::Base)));
+        setPalette(p);
+    }
+}
+
+void TEdit::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLineEdit::mousePressEvent(event);
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    QLineEdit::mouseReleaseEvent(event);
+    if (click) emit clicked(tag_);
+}
+
+void TEdit::paintEvent(QPaintEvent* event) {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Base));
+    QLineEdit::paintEvent(event);
+    QPainter border(this);
+    border.setPen(palette().color(QPalette::WindowText));
+    border.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace crossword
