@@ -50,6 +50,13 @@ char32_t TypedCharacter(const QKeyEvent& event) {
     return c == 0x7F ? 0 : c;
 }
 
+// What a screen reader says of a cell: its place on the board.
+QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
+    QString name = QStringLiteral("строка %1, клетка %2").arg(place.Row).arg(place.Index);
+    if (keyColumn) name += QStringLiteral(", ключевой столбец");
+    return name;
+}
+
 }  // namespace
 
 TForm1::TForm1(DisplayMode& display, const Puzzle& puzzle) : display_(display), puzzle_(puzzle) {
@@ -94,6 +101,7 @@ void TForm1::CreateDesignedControls() {
         v[r - 1] = new QLabel(this);
         v[r - 1]->setPixmap(thumbsUp);
         v[r - 1]->setGeometry(104, 75 + 31 * (r - 1), thumbsUp.width(), thumbsUp.height());
+        v[r - 1]->setAccessibleName(QStringLiteral("строка %1 решена").arg(r));  // shown only then
         v[r - 1]->hide();
     }
 
@@ -179,6 +187,7 @@ void TForm1::CreateCells() {
         auto* cell = new TEdit(n, this);
         cell->setFont(cellFont);
         cell->setGeometry(layout.cell(n).Left, layout.cell(n).Top, CellWidth, height);
+        cell->setAccessibleName(CellAccessibleName(layout.cell(n), game_->cells().IsKeyCell(n)));
         cell->installEventFilter(this);
         connect(cell, &TEdit::clicked, this, &TForm1::EdClick);
         connect(cell, &QLineEdit::textEdited, this, [this, n](const QString& text) { EdTextEdited(n, text); });
