@@ -5,16 +5,22 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
-#include "display_mode.h"
+#include "restore_guardian.h"
+#include "shutdown_signals.h"
 
 int main(int argc, char* argv[]) {
+    // Forked while the process has one thread; destroyed last.
+    auto guardian = crossword::RestoreGuardian::Start();
     QApplication application(argc, argv);
-    auto display = crossword::OpenDisplayMode();
+    // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
+    crossword::ShutdownSignals shutdownSignals;
+    auto display = crossword::OpenGuardedDisplayMode(guardian);
 
     // Form1's creation saves the screen size and switches the display.
     auto Form1 = std::make_unique<crossword::TForm1>(*display);
     auto Form2 = std::make_unique<crossword::TForm2>(Form1.get());
     Form1->SetMessageDialog(Form2.get());
+    QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(), &QWidget::close);
 
     Form1->show();
     Form1->activateWindow();

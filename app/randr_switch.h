@@ -1,0 +1,32 @@
+// The resolution switch in plain Xlib and XRandR, shared by the program and
+// by its restore guardian (which has its own X connection and no Qt).
+#pragma once
+
+#include "display_mode.h"
+
+#include <X11/Xlib.h>
+
+namespace crossword::randr {
+
+// Whether the display offers RandR 1.2 or later, which the switch needs.
+bool Available(Display* display);
+
+// The root window's size as the server has it now.
+ScreenSize RootSize(Display* display);
+
+// Whether SwitchTo(display, size) would change a mode or the screen size.
+bool WouldChange(Display* display, ScreenSize size);
+
+// Puts the primary output (or else the first lit one) in an existing mode of
+// exactly that size, keeping its rotation, position and refresh rate as far
+// as it can and leaving the other outputs alone, then fits the screen to the
+// outputs. Never adds a mode; a display without one keeps its size. The
+// screen's size in millimetres keeps the dots per inch the connection saw
+// when it opened, unless given (for the screen at exactly that size).
+void SwitchTo(Display* display, ScreenSize size, ScreenSize millimetres = {});
+
+// The screen's size in millimetres at that size in pixels, for the dots per
+// inch the connection saw when it opened.
+ScreenSize MillimetresKeepingDotsPerInch(Display* display, ScreenSize size);
+
+}  // namespace crossword::randr
