@@ -5,6 +5,8 @@
 #   endings           each other ending (a table of signals), display back
 #   already_1024x768  a display already at 1024 x 768 is left untouched
 #   refused           a display without 1024 x 768 (Xvfb) keeps its size
+#   typing            the whole crossword typed at full speed: no keystroke
+#                     is lost, and the completion message opens
 set -uo pipefail
 ulimit -c 0  # the crash cases leave no core files
 program=$1
@@ -115,6 +117,17 @@ program_has_windows() {
     [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge "$1" ]
 }
 
+# xdotool's name patterns do not match Cyrillic reliably: compare the names.
+program_window_named() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 0
+    done
+    return 1
+}
+completion_open() { program_window_named 'Готово!'; }
+completion_closed() { ! completion_open; }
+
 send() { kill "-$1" "$program_pid"; }
 send_to_group() { kill "-$1" -- "-$program_pid"; }
 
@@ -143,6 +156,28 @@ refused)
     start_x_server xvfb
     untouched=yes
     ending_case refused 1280x1024 1276x1020+2+2 0 press_escape
+    ;;
+typing)
+    start_x_server dummy
+    # Cyrillic keys in a second layout, as on a Russian classroom keyboard.
+    setxkbmap -layout us,ru || fail "setxkbmap could not add the Russian layout"
+    case_name=typing
+    reset_display
+    start_program || exit 1
+    xdotool windowfocus --sync "$window"
+    # Every answer, row after row, without a pause: the focus runs from cell
+    # to cell by itself, so one lost or misplaced letter spoils a row.
+    xdotool type --delay 0 'пифагорбиссектрисатупоугольныйсторонакатетвершинамедианауголотрезоквысота'
+    eventually completion_open || fail "the completion message did not open: a keystroke was lost"
+    # Space closes it on its release, which does not reach a cell.
+    xdotool key space
+    eventually completion_closed || fail "space did not close the completion message"
+    sleep 0.3
+    completion_closed || fail "the completion message opened again after space"
+    press_escape
+    wait_for_exit
+    expect "the exit code" 0 "$exit_code"
+    eventually screen_is "$start_mode" || fail "the screen stayed $(screen_size), not back at $start_mode"
     ;;
 *)
     echo "crossword_e2e.sh: unknown scenario $scenario" >&2
