@@ -1,0 +1,255 @@
+#!/usr/bin/env bash
+# Checks of what the build tree installs and of the Debian package made from it.
+#   package_test.sh install  BUILD_DIR STAGE    cmake --install into STAGE (DESTDIR), /usr
+#   package_test.sh desktop  STAGE              the installed desktop entry and its icon
+#   package_test.sh metainfo STAGE              the installed AppStream metadata
+#   package_test.sh deb      BUILD_DIR DEB_DIR  cpack -G DEB into DEB_DIR
+#   package_test.sh contents DEB_DIR VERSION    the package's files, control fields and changelog
+#   package_test.sh lintian  DEB_DIR            lintian finds no error
+set -euo pipefail
+
+app_id=crossword-zelmarit
+program=crossword
+
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+finish() {
+    [ "$failures" -eq 0 ] || { echo "$failures check(s) failed" >&2; exit 1; }
+    echo "ok"
+}
+need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (run scripts/setup)" >&2; exit 1; }
+    done
+}
+
+# Every file the package installs below /usr, with its mode.
+expected_files=(
+    "0755 bin/$program"
+    "0644 share/applications/$app_id.desktop"
+    "0644 share/icons/hicolor/48x48/apps/$app_id.png"
+    "0644 share/icons/hicolor/scalable/apps/$app_id.svg"
+    "0644 share/metainfo/$app_id.metainfo.xml"
+    "0644 share/man/man6/$program.6.gz"
+    "0644 share/doc/$app_id/changelog.gz"
+    "0644 share/doc/$app_id/copyright"
+)
+
+# Compares the sorted list "$1" (mode path, one a line) with expected_files.
+check_file_list() {
+    local what=$1 actual=$2 expected
+    expected=$(printf '%s\n' "${expected_files[@]}" | sort -k2)
+    if [ "$actual" != "$expected" ]; then
+        fail "$what holds other files or modes than expected:"
+        diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fi
+}
+
+install_tree() {
+    local build=$1 stage=$2
+    need cmake readelf
+    rm -rf "$stage"
+    DESTDIR=$stage cmake --install "$build" --prefix /usr --component crossword --strip >/dev/null
+    check_file_list "the installed tree" \
+        "$(cd "$stage/usr" && find . -type f -printf '%#m %P\n' | sort -k2)"
+    # The program finds its libraries where the system keeps them: no run path.
+    local runpath
+    runpath=$(readelf -d "$stage/usr/bin/$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
+    [ -z "$runpath" ] || fail "the installed program has a run path: $runpath"
+    local outside
+    outside=$(find "$stage" -mindepth 1 -maxdepth 1 -not -name usr)
+    [ -z "$outside" ] || fail "installed outside /usr: $outside"
+    finish
+}
+
+# The value of KEY in the [Desktop Entry] group of file $1.
+desktop_value() {
+    awk -v key="$2" '
+        /^\[/ { in_entry = ($0 == "[Desktop Entry]") }
+        in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
+}
+
+desktop() {
+    local stage=$1
+    local entry=$stage/usr/share/applications/$app_id.desktop
+    need desktop-file-validate file
+    [ -f "$entry" ] || { fail "no desktop entry at ${entry#"$stage"}"; finish; }
+
+    # Hints (two main categories, Education and Game) are no fault.
+    local report
+    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry"
+    if grep -v ': hint: ' <<<"$report" | grep -q .; then
+        fail "desktop-file-validate reports:"
+        echo "$report" >&2
+    fi
+
+    local pair key value
+    for pair in "Type=Application" "Exec=$program" "Terminal=false" "Categories=Education;Game;" \
+                "Icon=$app_id" "Name[ru]=Кроссворд «Зелмарит»"; do
+        key=${pair%%=*}
+        value=$(desktop_value "$entry" "$key")
+        [ "$value" = "${pair#*=}" ] || fail "$key is '$value', expected '${pair#*=}'"
+    done
+    for key in Name Comment "Comment[ru]"; do
+        [ -n "$(desktop_value "$entry" "$key")" ] || fail "the entry has no $key"
+    done
+
+    # What the entry names must be there: the program on the PATH, the icon in the theme.
+    local exec icon
+    exec=$(desktop_value "$entry" Exec)
+    [ -x "$stage/usr/bin/${exec%% *}" ] || fail "Exec names '${exec%% *}', which is not installed in /usr/bin"
+    icon=$(desktop_value "$entry" Icon)
+    local png=$stage/usr/share/icons/hicolor/48x48/apps/$icon.png
+    local svg=$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg
+    file -b "$png" | grep -q '^PNG image data, 48 x 48,' ||
+        fail "the icon '$icon' is not a 48x48 PNG in hicolor/48x48/apps: $(file -b "$png")"
+    file -b "$svg" | grep -q 'SVG' || fail "hicolor/scalable/apps/$icon.svg is no SVG: $(file -b "$svg")"
+    finish
+}
+
+metainfo() {
+    local stage=$1
+    local data=$stage/usr/share/metainfo/$app_id.metainfo.xml
+    need appstreamcli xmllint
+    [ -f "$data" ] || { fail "no AppStream metadata at ${data#"$stage"}"; finish; }
+
+    # validate-tree also checks that the launchable desktop entry is installed.
+    # The id is a plain name, not a reverse domain name; that warning alone is allowed.
+    appstreamcli validate-tree --no-net --explain --override=cid-desktopapp-is-not-rdns=info "$stage" >&2 ||
+        fail "appstreamcli rejects the installed metadata"
+
+    local pair xpath value
+    for pair in "/component/@type=desktop-application" "/component/id=$app_id" \
+                "/component/metadata_license=CC0-1.0" "/component/project_license=MIT" \
+                "/component/launchable[@type='desktop-id']=$app_id.desktop" \
+                "/component/content_rating/@type=oars-1.1" \
+                "/component/screenshots/screenshot[@type='default']/image/@type=source"; do
+        xpath=${pair%=*}
+        value=$(xmllint --xpath "string($xpath)" "$data")
+        [ "$value" = "${pair##*=}" ] || fail "$xpath is '$value', expected '${pair##*=}'"
+    done
+    for xpath in "/component/summary[not(@xml:lang)]" "/component/summary[@xml:lang='ru']" \
+                 "/component/description/p[not(@xml:lang)]" "/component/description/p[@xml:lang='ru']" \
+                 "/component/name[@xml:lang='ru']" "/component/screenshots/screenshot/caption"; do
+        [ -n "$(xmllint --xpath "normalize-space($xpath)" "$data")" ] || fail "no text at $xpath"
+    done
+    local binary
+    binary=$(xmllint --xpath 'string(/component/provides/binary)' "$data")
+    [ -n "$binary" ] && [ -x "$stage/usr/bin/$binary" ] ||
+        fail "the provided binary '$binary' is not installed in /usr/bin"
+    finish
+}
+
+deb() {
+    local build=$1 out=$2
+    need cpack dpkg-deb dpkg-shlibdeps
+    rm -rf "$out"
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$build/package-cpack.log" 2>&1 || {
+        cat "$build/package-cpack.log" >&2
+        fail "cpack failed"
+        finish
+    }
+    local debs=("$out"/*.deb)
+    [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made ${#debs[@]} packages: ${debs[*]}"
+    local name version arch
+    name=$(dpkg-deb -f "${debs[0]}" Package)
+    version=$(dpkg-deb -f "${debs[0]}" Version)
+    arch=$(dpkg --print-architecture)
+    [ "$(basename "${debs[0]}")" = "${name}_${version}_${arch}.deb" ] ||
+        fail "the package is named $(basename "${debs[0]}"), not ${name}_${version}_${arch}.deb"
+    finish
+}
+
+# Whether the installed version of package $1 satisfies the relation "$2 $3" (may be empty).
+installed_satisfies() {
+    local have
+    have=$(dpkg-query -W -f='${Status} ${Version}' "$1" 2>/dev/null) || return 1
+    [[ $have == "install ok installed "* ]] || return 1
+    [ -z "$2" ] || dpkg --compare-versions "${have##* }" "$2" "$3"
+}
+
+contents() {
+    local out=$1 version=$2 deb
+    need dpkg-deb
+    deb=$(ls "$out"/*.deb)
+
+    local listing
+    listing=$(dpkg-deb -c "$deb")
+    check_file_list "the package" "$(awk '$1 ~ /^-/ { print $1, $6 }' <<<"$listing" |
+        sed -e 's|^-rwxr-xr-x|0755|' -e 's|^-rw-r--r--|0644|' -e 's| \./usr/| |' | sort -k2)"
+    awk '$2 != "root/root" { bad = 1; print "  " $0 } END { exit !bad }' <<<"$listing" >&2 &&
+        fail "files not owned by root/root"
+    awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { bad = 1; print "  " $0 } END { exit !bad }' <<<"$listing" >&2 &&
+        fail "directories whose mode is not 755"
+    local members
+    members=$(dpkg-deb --ctrl-tarfile "$deb" | tar -tvf - | awk '$1 ~ /^-/ && $1 != "-rw-r--r--"')
+    [ -z "$members" ] || fail "control members whose mode is not 644: $members"
+
+    local pair field value
+    for pair in "Package=crossword-zelmarit" "Version=$version" "Architecture=$(dpkg --print-architecture)" \
+                "Section=education" "Priority=optional"; do
+        field=${pair%%=*}
+        value=$(dpkg-deb -f "$deb" "$field")
+        [ "$value" = "${pair#*=}" ] || fail "$field is '$value', expected '${pair#*=}'"
+    done
+    for field in Maintainer Description Installed-Size; do
+        [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field field"
+    done
+
+    # Depends: what dpkg-shlibdeps found the program to need, and the fonts.
+    local depends
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    # Each relation must hold here, where the program was built and tested.
+    local relation package op ver names=" "
+    while IFS= read -r relation; do
+        [[ $relation =~ ^([a-z0-9.+-]+)( \(([<>=]+) ([^\)]+)\))?$ ]] || { fail "odd relation '$relation'"; continue; }
+        package=${BASH_REMATCH[1]} op=${BASH_REMATCH[3]} ver=${BASH_REMATCH[4]}
+        names+="$package "
+        installed_satisfies "$package" "$op" "$ver" || fail "'$relation' does not hold on this machine"
+    done < <(sed 's/, /\n/g' <<<"$depends")
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxrandr2 libx11-6 fonts-liberation2; do
+        [[ $names == *" $package "* ]] || fail "Depends lacks $package"
+    done
+
+    local root=$out/extracted
+    rm -rf "$root"
+    dpkg-deb -x "$deb" "$root"
+    # The changelog is the package's own, and its latest entry is this version.
+    local top
+    top=$(zcat "$root/usr/share/doc/crossword-zelmarit/changelog.gz" | head -n 1)
+    [[ $top == "crossword-zelmarit ($version) "* ]] || fail "the changelog's latest entry is not version $version: $top"
+    # Compressed as gzip -n does: no file name and no time in the header, so that
+    # the same sources give the same package.
+    local gz header
+    while IFS= read -r gz; do
+        header=$(od -An -tu1 -j3 -N5 "$gz" | tr -s ' ')
+        [ "$header" = " 0 0 0 0 0" ] || fail "${gz#"$root"} has a name or time stamp in its gzip header"
+    done < <(find "$root" -name '*.gz')
+    finish
+}
+
+run_lintian() {
+    local out=$1
+    need lintian
+    # lintian warns when it runs as root; that is no finding about the package.
+    lintian --fail-on error --display-info "$out"/*.deb 2> >(grep -v 'running with root privileges' >&2) ||
+        fail "lintian finds errors"
+    finish
+}
+
+step=$1
+shift
+case $step in
+    install) install_tree "$@" ;;
+    desktop) desktop "$@" ;;
+    metainfo) metainfo "$@" ;;
+    deb) deb "$@" ;;
+    contents) contents "$@" ;;
+    lintian) run_lintian "$@" ;;
+    *) echo "usage: $0 install|desktop|metainfo|deb|contents|lintian ARGS" >&2; exit 2 ;;
+esac
