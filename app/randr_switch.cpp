@@ -195,8 +195,10 @@ void Apply(Display* display, XRRScreenResources* resources, const Plan& plan, XE
 }  // namespace
 
 bool Available(Display* display) {
-    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    return XRRQueryExtension(display, &eventBase, &errorBase) &&
+    int opcode = 0, eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    // Xlib first: libXrandr leaks its per-display record on a server without RandR.
+    return XQueryExtension(display, RANDR_NAME, &opcode, &eventBase, &errorBase) &&
+           XRRQueryExtension(display, &eventBase, &errorBase) &&
            XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 2));
 }
 

@@ -7,7 +7,7 @@ std::optional<DialogMessage> AnswerCheck::prover(const CellBoard& cells) {
     for (int r = 1; r <= RowCount; ++r) {
         if (!puzzle_->used(r)) continue;
         auto& picture = pictures_[static_cast<std::size_t>(r - 1)];
-        if (cells.RowText(r) == puzzle_->row(r).Answer) {
+        if (cells.RowSpells(r, puzzle_->row(r).Answer)) {
             picture.Visible = true;
             // Row 10's number is two digits wide, so its picture stands further left.
             picture.Left = layout_->NumberLabelLeft[static_cast<std::size_t>(r - 1)] - (r == 10 ? 30 : 20);

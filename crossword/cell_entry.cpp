@@ -28,6 +28,17 @@ std::u32string CellBoard::RowText(int r) const {
     return text;
 }
 
+bool CellBoard::RowSpells(int r, std::u32string_view word) const {
+    std::size_t matched = 0;
+    const int last = layout_->LastCellOfRow(r);
+    for (int n = layout_->LastCellOfRow(r - 1) + 1; n <= last; ++n) {
+        if (cell(n).empty()) continue;
+        if (matched == word.size() || word[matched] != cell(n).Letter) return false;
+        ++matched;
+    }
+    return matched == word.size();
+}
+
 void CellBoard::EdKeyPress(int n, char32_t key) {
     if (!IsCell(n)) return;
     CurCell_ = n;

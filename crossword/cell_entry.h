@@ -52,6 +52,8 @@ public:
 
     // The row's cell letters joined in order; empty cells contribute nothing.
     std::u32string RowText(int r) const;
+    // RowText(r) == word, without building the text: the check runs after every key release.
+    bool RowSpells(int r, std::u32string_view word) const;
 
     // A key producing a character was pressed in cell n: n becomes CurCell and
     // is emptied; an accepted letter then fills it; the focus moves on to the

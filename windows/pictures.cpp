@@ -74,6 +74,7 @@ struct GifSource {
 int ReadGifBytes(GifFileType* gif, GifByteType* buffer, int wanted) {
     auto* source = static_cast<GifSource*>(gif->UserData);
     const auto count = std::min<qsizetype>(wanted, source->data.size() - source->position);
+    if (count <= 0) return 0;
     std::memcpy(buffer, source->data.data() + source->position, static_cast<std::size_t>(count));
     source->position += count;
     return static_cast<int>(count);

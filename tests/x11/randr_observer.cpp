@@ -36,8 +36,10 @@ RROutput PrimaryOutput(Display* display, const XRRScreenResources& resources) {
 }  // namespace
 
 RandrObserver::RandrObserver() : display_(XOpenDisplay(nullptr)) {
-    int errorBase = 0;
-    if (display_) XRRQueryExtension(display_, &eventBase_, &errorBase);
+    int opcode = 0, errorBase = 0;
+    // Xlib first: libXrandr leaks its per-display record on a server without RandR.
+    if (display_ && XQueryExtension(display_, RANDR_NAME, &opcode, &eventBase_, &errorBase))
+        XRRQueryExtension(display_, &eventBase_, &errorBase);
 }
 
 RandrObserver::~RandrObserver() {
