@@ -12,76 +12,7 @@ ulimit -c 0  # the crash cases leave no core files
 program=$1
 scenario=$2
 source "$(dirname "$0")/x_server.sh"
-
-failures=0
-fail() {
-    echo "FAIL [$case_name]: $*" >&2
-    failures=$((failures + 1))
-}
-expect() {  # what expected actual
-    [ "$2" = "$3" ] || fail "$1 is $3, expected $2"
-}
-
-screen_size() { xdpyinfo | awk '/dimensions:/ { print $2; exit }'; }
-# The server's time of the last RandR change: it moves with every switch.
-randr_time() { xrandr --verbose | awk '/Timestamp:/ { print $2; exit }'; }
-window_geometry() {
-    xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h "+" x "+" y }'
-}
-gone() {  # pid: ended (a zombie nobody reaps counts as ended)
-    [ ! -e "/proc/$1" ] || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]
-}
-# Runs a command every 0.1 s until it succeeds, for at most 10 s.
-eventually() {
-    local _
-    for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-    return 1
-}
-screen_is() { [ "$(screen_size)" = "$1" ]; }
-
-# Starts the program in a process group of its own, as a shell runs a job,
-# and waits for its window.
-start_program() {
-    set -m
-    "$program" >"$x_server_dir/program.out" 2>&1 &
-    program_pid=$!
-    set +m
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Вортилия$' 2>/dev/null | head -n 1)
-    guardian_pid=$(cat "/proc/$program_pid/task/$program_pid/children" 2>/dev/null | awk '{ print $1 }')
-    if [ -z "$window" ]; then
-        fail "no window appeared"
-        cat "$x_server_dir/program.out" >&2
-        return 1
-    fi
-}
-
-# Waits for the program to end and sets exit_code (128 + signal when killed).
-wait_for_exit() {
-    if ! eventually gone "$program_pid"; then
-        fail "the program did not end"
-        kill -KILL "$program_pid"
-    fi
-    wait "$program_pid"
-    exit_code=$?
-}
-
-expect_guardian_gone() {
-    [ -z "$guardian_pid" ] && { fail "the program started no restore guardian"; return; }
-    eventually gone "$guardian_pid" || fail "the restore guardian $guardian_pid is still there"
-}
-
-press_escape() { xdotool windowfocus --sync "$window" key Escape; }
-# «закрыть» is at (856, 695) in the window, 99 x 25: click its middle.
-click_close() { xdotool mousemove --window "$window" 905 707 click 1; }
-
-# The mode each case starts from.
-start_mode=1280x1024
-reset_display() {
-    local output
-    output=$(xrandr | awk '/ connected/ { print $1; exit }')
-    xrandr --output "$output" --mode "$start_mode" || fail "xrandr could not set $start_mode"
-}
+source "$(dirname "$0")/program_driver.sh"
 
 # Runs the program, ends it with a command, and checks the display while it
 # ran and after: ending_case NAME SIZE_WHILE_RUNNING WINDOW EXIT_CODE COMMAND...
@@ -108,25 +39,6 @@ ending_case() {
 # Whether the display must see no RandR change at all.
 untouched=no
 
-# «подсказка» (at 632, 695) opens the hint, a modal message: wait for it.
-open_hint() {
-    xdotool mousemove --window "$window" 681 707 click 1
-    eventually program_has_windows 2 || fail "the hint did not open"
-}
-program_has_windows() {
-    [ "$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | wc -l)" -ge "$1" ]
-}
-
-# xdotool's name patterns do not match Cyrillic reliably: compare the names.
-program_window_named() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 0
-    done
-    return 1
-}
-completion_open() { program_window_named 'Готово!'; }
-completion_closed() { ! completion_open; }
 
 send() { kill "-$1" "$program_pid"; }
 send_to_group() { kill "-$1" -- "-$program_pid"; }
