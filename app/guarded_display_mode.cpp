@@ -19,11 +19,13 @@ public:
     ScreenSize Size() override { return mode_->Size(); }
 
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override {
-        if (!restoreTo_ && mode_->WouldChange(width, height)) {
-            restoreTo_ = mode_->Size();
-            guardian_.Arm(*restoreTo_, mode_->MillimetresFor(*restoreTo_), mode_->DisplayName());
-        }
-        mode_->SetScreenResolution(width, height);
+        // Armed within the switch, once it is sure to change the display and
+        // before it does: deciding that takes the same work as switching.
+        mode_->SetScreenResolution(width, height, [this](ScreenSize current) {
+            if (restoreTo_) return;
+            restoreTo_ = current;
+            guardian_.Arm(current, mode_->MillimetresFor(current), mode_->DisplayName());
+        });
         // Back where it started (or it never left): nothing left to guard.
         if (restoreTo_ && SameSize(mode_->Size(), *restoreTo_)) {
             guardian_.Disarm();

@@ -7,15 +7,23 @@
 #include "Unit2.h"
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
+#include "startup_preload.h"
 
 int main(int argc, char* argv[]) {
     // Forked while the process has one thread; destroyed last.
     auto guardian = crossword::RestoreGuardian::Start();
+    // Fonts and pictures get ready on other threads while QApplication starts.
+    crossword::StartupPreload preload;
+    // Letters reach the cells as plain key events, with input methods off
+    // (TEdit), and no other control takes text: no input-method plugin is
+    // loaded for nothing.
+    qputenv("QT_IM_MODULE", "none");
     QApplication application(argc, argv);
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
     crossword::ShutdownSignals shutdownSignals;
     auto display = crossword::OpenGuardedDisplayMode(guardian);
 
+    preload.AwaitFonts();
     // Form1's creation saves the screen size and switches the display.
     auto Form1 = std::make_unique<crossword::TForm1>(*display);
     auto Form2 = std::make_unique<crossword::TForm2>(Form1.get());

@@ -2,10 +2,13 @@
 
 #include "x_error_trap.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/extensions/Xrandr.h>
+#include <xcb/randr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,6 +28,10 @@ struct FreeCrtcInfo {
 using Resources = std::unique_ptr<XRRScreenResources, FreeResources>;
 using OutputInfo = std::unique_ptr<XRROutputInfo, FreeOutputInfo>;
 using CrtcInfo = std::unique_ptr<XRRCrtcInfo, FreeCrtcInfo>;
+
+struct FreeReply {
+    void operator()(void* p) const { std::free(p); }
+};
 
 bool operator==(ScreenSize a, ScreenSize b) { return a.Width == b.Width && a.Height == b.Height; }
 
@@ -105,6 +112,29 @@ RRMode PickMode(const XRRScreenResources& resources, const XRROutputInfo& output
     return best;
 }
 
+// The right and bottom edges of every lit CRTC but one. The requests go out
+// together (through XCB, which Xlib has underneath) and their replies come
+// back in one round trip, where one XRRGetCrtcInfo each would take one each.
+// An error comes to Xlib's handler, as it would for XRRGetCrtcInfo.
+ScreenSize ExtentOfOtherCrtcs(Display* display, const XRRScreenResources& resources, RRCrtc skip) {
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    std::vector<xcb_randr_get_crtc_info_cookie_t> cookies;
+    for (int i = 0; i < resources.ncrtc; ++i) {
+        if (resources.crtcs[i] == skip) continue;
+        cookies.push_back(xcb_randr_get_crtc_info(connection, static_cast<xcb_randr_crtc_t>(resources.crtcs[i]),
+                                                  static_cast<xcb_timestamp_t>(resources.configTimestamp)));
+    }
+    ScreenSize extent;
+    for (const auto cookie : cookies) {
+        const std::unique_ptr<xcb_randr_get_crtc_info_reply_t, FreeReply> crtc(
+            xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
+        if (!crtc || crtc->mode == XCB_NONE) continue;
+        extent.Width = std::max<std::int32_t>(extent.Width, crtc->x + crtc->width);
+        extent.Height = std::max<std::int32_t>(extent.Height, crtc->y + crtc->height);
+    }
+    return extent;
+}
+
 std::optional<Plan> MakePlan(Display* display, XRRScreenResources* resources, ScreenSize size) {
     OutputInfo output = PickOutput(display, resources);
     if (!output) return std::nullopt;
@@ -136,22 +166,16 @@ std::optional<Plan> MakePlan(Display* display, XRRScreenResources* resources, Sc
     }
 
     // The screen must hold every lit CRTC, the switched one at its new size.
-    ScreenSize screen{plan.x + size.Width, plan.y + size.Height};
-    for (int i = 0; i < resources->ncrtc; ++i) {
-        if (resources->crtcs[i] == plan.crtc) continue;
-        CrtcInfo other(XRRGetCrtcInfo(display, resources, resources->crtcs[i]));
-        if (!other || other->mode == None) continue;
-        screen.Width = std::max<std::int32_t>(screen.Width, other->x + static_cast<int>(other->width));
-        screen.Height = std::max<std::int32_t>(screen.Height, other->y + static_cast<int>(other->height));
-    }
+    const ScreenSize others = ExtentOfOtherCrtcs(display, *resources, plan.crtc);
+    const ScreenSize screen{std::max(plan.x + size.Width, others.Width), std::max(plan.y + size.Height, others.Height)};
+    plan.newScreen = screen;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
     if (XRRGetScreenSizeRange(display, DefaultRootWindow(display), &minWidth, &minHeight,
                               &maxWidth, &maxHeight)) {
         if (screen.Width > maxWidth || screen.Height > maxHeight) return std::nullopt;
-        screen.Width = std::max(screen.Width, minWidth);
-        screen.Height = std::max(screen.Height, minHeight);
+        plan.newScreen.Width = std::max(screen.Width, minWidth);
+        plan.newScreen.Height = std::max(screen.Height, minHeight);
     }
-    plan.newScreen = screen;
     return plan;
 }
 
@@ -223,15 +247,8 @@ ScreenSize MillimetresKeepingDotsPerInch(Display* display, ScreenSize size) {
             static_cast<std::int32_t>(std::lround(size.Height * mmPerDotY))};
 }
 
-bool WouldChange(Display* display, ScreenSize size) {
-    XErrorTrap trap(display);
-    Resources resources(XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display)));
-    if (!resources) return false;
-    const auto plan = MakePlan(display, resources.get(), size);
-    return plan && (plan->ChangesMode() || plan->ChangesScreen()) && !trap.Caught();
-}
-
-void SwitchTo(Display* display, ScreenSize size, ScreenSize millimetres) {
+void SwitchTo(Display* display, ScreenSize size, ScreenSize millimetres,
+              const std::function<void(ScreenSize current)>& beforeChange) {
     XErrorTrap trap(display);
     XGrabServer(display);
     if (Resources resources{XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display))}) {
@@ -239,6 +256,7 @@ void SwitchTo(Display* display, ScreenSize size, ScreenSize millimetres) {
             plan && (plan->ChangesMode() || plan->ChangesScreen())) {
             const bool given = millimetres.Width > 0 && millimetres.Height > 0 && plan->newScreen == size;
             plan->newScreenMm = given ? millimetres : MillimetresKeepingDotsPerInch(display, plan->newScreen);
+            if (beforeChange) beforeChange(plan->oldScreen);
             Apply(display, resources.get(), *plan, trap);
         }
     }

@@ -34,8 +34,9 @@ void XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t h
     randr::SwitchTo(display_, {width, height});
 }
 
-bool XrandrDisplayMode::WouldChange(std::uint16_t width, std::uint16_t height) {
-    return randr::WouldChange(display_, {width, height});
+void XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height,
+                                            const std::function<void(ScreenSize current)>& beforeChange) {
+    randr::SwitchTo(display_, {width, height}, {}, beforeChange);
 }
 
 std::string XrandrDisplayMode::DisplayName() const { return DisplayString(display_); }

@@ -4,6 +4,7 @@
 
 #include "display_mode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,11 @@ public:
     ScreenSize Size() override;
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
 
-    // Whether SetScreenResolution(width, height) would change anything now.
-    bool WouldChange(std::uint16_t width, std::uint16_t height);
+    // The same, telling beforeChange the screen's size just before the
+    // switch changes anything (see randr::SwitchTo); not at all when it
+    // changes nothing.
+    void SetScreenResolution(std::uint16_t width, std::uint16_t height,
+                             const std::function<void(ScreenSize current)>& beforeChange);
     // The display's name, for another process to connect to the same one.
     std::string DisplayName() const;
     // The screen's size in millimetres at that size, for the dots per inch

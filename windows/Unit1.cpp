@@ -72,7 +72,8 @@ void TForm1::CreateDesignedControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Вортилия"));
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.png")));
+    // Not QIcon(path), which would load every image-format plugin to find the decoder.
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/icon.png")))));
     resize(1020, 716);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);

@@ -17,9 +17,11 @@ TEdit::TEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) {
 }
 
 void TEdit::ShowCell(const Cell& cell) {
-    // Compared with the control's own text, which an edit may have changed.
-    const QString letter = cell.empty() ? QString() : QString::fromUcs4(&cell.Letter, 1);
-    if (text() != letter) setText(letter);
+    // Compared with the control's own text, which an edit may have changed,
+    // without building a string: the window shows every cell after each key.
+    const QString shown = text();
+    const bool same = cell.empty() ? shown.isEmpty() : shown.size() == 1 && shown.at(0).unicode() == cell.Letter;
+    if (!same) setText(cell.empty() ? QString() : QString::fromUcs4(&cell.Letter, 1));
     if (cell.Color != shownColor_) {
         shownColor_ = cell.Color;
         QPalette p = palette();

@@ -1,11 +1,15 @@
 #include "pictures.h"
 
+#include <QBuffer>
+#include <QImageReader>
+#include <QLocale>
 #include <QResource>
-#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <future>
+#include <map>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -47,13 +51,14 @@ struct JpegDecoder {
         jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
                      static_cast<unsigned long>(data.size()));
         jpeg_read_header(&info, TRUE);
-        // Straight into Qt's 32-bit layout (0xffRRGGBB, so B, G, R, X in memory
-        // on a little-endian machine): no conversion pass afterwards.
-        info.out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
+        // Straight into Qt's 24-bit layout (R, G, B in memory): no conversion
+        // pass afterwards, and a quarter less memory than 32 bits for the
+        // background, which the window keeps. Drawing converts it exactly.
+        info.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info);
-        if (info.output_components != 4) return false;
+        if (info.output_components != 3) return false;
         image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                       QImage::Format_RGB32);
+                       QImage::Format_RGB888);
         if (image.isNull()) return false;
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
@@ -122,11 +127,55 @@ QImage DecodeGif(QByteArrayView data) {
     return image;
 }
 
-QImage BuiltInPicture(const QString& path) {
-    const QResource resource(path);
+namespace {
+
+bool IsGif(const QString& path) { return path.endsWith(QLatin1String(".gif")); }
+bool IsPng(const QString& path) { return path.endsWith(QLatin1String(".png")); }
+
+// By Qt's own PNG decoder alone: left to detect the format, Qt would load
+// every image-format plugin first to ask whether it reads PNG.
+QImage DecodePng(QByteArray data) {
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Safe on any thread for JPEG and GIF: no QObject, and the resources carry
+// no language, so the lookup needs no system locale.
+QImage DecodeBuiltInPicture(const QString& path) {
+    const QResource resource(path, QLocale::c());
     if (!resource.isValid()) return {};
     const QByteArray data = resource.uncompressedData();
-    return path.endsWith(QLatin1String(".gif")) ? DecodeGif(data) : DecodeJpeg(data);
+    if (IsPng(path)) return DecodePng(data);
+    return IsGif(path) ? DecodeGif(data) : DecodeJpeg(data);
+}
+
+// Pictures being decoded on other threads, until they are taken.
+std::map<QString, std::future<QImage>>& Preloaded() {
+    static std::map<QString, std::future<QImage>> pictures;
+    return pictures;
+}
+
+}  // namespace
+
+QImage BuiltInPicture(const QString& path) {
+    auto& preloaded = Preloaded();
+    if (const auto found = preloaded.find(path); found != preloaded.end()) {
+        QImage image = found->second.get();
+        preloaded.erase(found);
+        return image;
+    }
+    return DecodeBuiltInPicture(path);
+}
+
+void PreloadBuiltInPictures(std::initializer_list<const char*> paths) {
+    for (const char* name : paths) {
+        QString path = QString::fromUtf8(name);
+        if (IsPng(path) || Preloaded().count(path)) continue;  // Qt's PNG decoder stays on this thread
+        Preloaded().emplace(path, std::async(std::launch::async, DecodeBuiltInPicture, path));
+    }
 }
 
 }  // namespace crossword

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "qt_printers.h"
 
 namespace crossword {
@@ -31,6 +33,31 @@ TEST(Pictures, BuiltInPicturesDecodeToTheirSizes) {
     EXPECT_EQ(qAlpha(thumbsUp.pixel(0, 0)), 0) << "the black background is left undrawn";
     EXPECT_GT(transparent, 100);
     EXPECT_EQ(black, 0);
+}
+
+// Decoded ahead on other threads, a picture is the one decoded on the spot;
+// it is taken once, and a later request decodes it anew.
+TEST(Pictures, PreloadedPicturesAreTheOnesDecodedOnTheSpot) {
+    const char* const paths[] = {":/pictures/background.jpg", ":/pictures/thumbsup.gif", ":/pictures/dialog.jpg"};
+    std::vector<QImage> direct;
+    for (const char* path : paths) direct.push_back(BuiltInPicture(path));
+    PreloadBuiltInPictures({paths[0], paths[1], paths[2], ":/pictures/missing.jpg"});
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(paths); ++i) {
+            const QImage image = BuiltInPicture(paths[i]);
+            ASSERT_FALSE(image.isNull()) << paths[i];
+            EXPECT_EQ(image, direct[i]) << paths[i] << " round " << round;
+        }
+    }
+    EXPECT_TRUE(BuiltInPicture(":/pictures/missing.jpg").isNull());
+}
+
+TEST(Pictures, TheIconIsDecodedAsPng) {
+    const QImage icon = BuiltInPicture(":/pictures/icon.png");
+    ASSERT_EQ(icon.size(), QSize(48, 48));
+    EXPECT_TRUE(icon.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "a transparent corner";
+    EXPECT_EQ(qAlpha(icon.pixel(24, 24)), 255) << "an opaque middle";
 }
 
 // A damaged picture is left blank; the program goes on.

@@ -13,6 +13,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace crossword {
 namespace {
@@ -73,6 +74,33 @@ TEST_F(DummyServer, ChangesNothingForAModeItDoesNotHave) {
     EXPECT_EQ(observer_.LastChangeTime(), before);
     EXPECT_EQ(observer_.ModeCount(), modes);
     EXPECT_EQ(mode_->Size(), kStart);
+}
+
+// The restore guardian is armed from the switch's report: the size the
+// display had, given once, just before a switch that changes something, and
+// never for one that changes nothing. (The server is grabbed while it is
+// given, so the observer cannot look then.)
+TEST_F(DummyServer, TellsTheSizeItHadBeforeEachSwitchThatChangesIt) {
+    auto& xrandr = dynamic_cast<XrandrDisplayMode&>(*mode_);
+    std::vector<ScreenSize> told;
+    const auto tell = [&](ScreenSize current) { told.push_back(current); };
+    const struct {
+        ScreenSize to;
+        std::vector<ScreenSize> toldSoFar;
+        ScreenSize after;
+    } steps[] = {
+        {kStart, {}, kStart},                                 // already there
+        {kSwitched, {kStart}, kSwitched},                     // a switch
+        {{1111, 999}, {kStart}, kSwitched},                   // no such mode
+        {kSwitched, {kStart}, kSwitched},                     // there again
+        {kStart, {kStart, kSwitched}, kStart},                // and back
+    };
+    for (const auto& step : steps) {
+        xrandr.SetScreenResolution(static_cast<std::uint16_t>(step.to.Width),
+                                   static_cast<std::uint16_t>(step.to.Height), tell);
+        EXPECT_EQ(told, step.toldSoFar) << step.to.Width << "x" << step.to.Height;
+        EXPECT_EQ(observer_.RootSize(), step.after);
+    }
 }
 
 // 1024 x 768 comes at 75 Hz (listed first) and at 60 Hz: the switch keeps

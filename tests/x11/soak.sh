@@ -6,7 +6,8 @@
 # board, the hint button and the message's ОК, stopping early after SECONDS
 # (default 120). Afterwards the program must be alive and answer, its memory
 # must have grown by less than 2 MiB after a warm-up, and Escape must still
-# end it and give the display its size back.
+# end it and give the display its size back. SOAK_SKIP_MEMORY=1 leaves out
+# the memory check (a sanitized build keeps freed memory in quarantine).
 set -uo pipefail
 program=$1
 events=$2
@@ -87,7 +88,9 @@ close_messages
 sleep 0.5
 after=$(resident_kib)
 echo "soak: resident memory ${warm} KiB after the warm-up, ${after} KiB at the end"
-[ $((after - warm)) -lt 2048 ] || fail "resident memory grew by $((after - warm)) KiB"
+if [ "${SOAK_SKIP_MEMORY:-0}" != 1 ]; then
+    [ $((after - warm)) -lt 2048 ] || fail "resident memory grew by $((after - warm)) KiB"
+fi
 
 open_hint
 close_messages

@@ -1,0 +1,75 @@
+#include "child_process.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+
+namespace crossword::bench {
+
+ChildProcess::ChildProcess(const std::string& program) {
+    pid_ = fork();
+    if (pid_ == 0) {
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        std::perror(program.c_str());
+        _exit(127);
+    }
+}
+
+ChildProcess::~ChildProcess() {
+    if (pid_ > 0 && !ended_) {
+        kill(pid_, SIGKILL);
+        Reap(0);
+    }
+}
+
+bool ChildProcess::Reap(int options) {
+    if (ended_) return true;
+    pid_t done;
+    while ((done = waitpid(pid_, &status_, options)) < 0 && errno == EINTR) {
+    }
+    if (done == pid_) ended_ = true;
+    return ended_;
+}
+
+bool ChildProcess::Running() { return Started() && !Reap(WNOHANG); }
+
+long ChildProcess::PeakResidentKiB() const {
+    std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+    std::string key;
+    long value = -1;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+int ChildProcess::Terminate(int timeoutMs) {
+    if (!Started()) return -1;
+    if (!ended_) kill(pid_, SIGTERM);
+    const timespec pause{0, 1'000'000};
+    for (int waited = 0; waited < timeoutMs && !Reap(WNOHANG); ++waited) nanosleep(&pause, nullptr);
+    if (!ended_) {
+        kill(pid_, SIGKILL);
+        Reap(0);
+        return -1;
+    }
+    return status_;
+}
+
+std::string DescribeStatus(int status) {
+    if (status < 0) return "no end within the time allowed";
+    if (WIFEXITED(status)) return "exit " + std::to_string(WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return "signal " + std::to_string(WTERMSIG(status));
+    return "status " + std::to_string(status);
+}
+
+}  // namespace crossword::bench
