@@ -28,7 +28,8 @@ int main(int argc, char* argv[]) {
     auto Form1 = std::make_unique<crossword::TForm1>(*display);
     auto Form2 = std::make_unique<crossword::TForm2>(Form1.get());
     Form1->SetMessageDialog(Form2.get());
-    QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(), &QWidget::close);
+    QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
+                     &QWidget::close);
 
     Form1->show();
     Form1->activateWindow();

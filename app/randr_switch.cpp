@@ -68,9 +68,7 @@ double RefreshRate(const XRRModeInfo& mode) {
     return dotsPerFrame > 0 ? static_cast<double>(mode.dotClock) / dotsPerFrame : 0.0;
 }
 
-bool IsLit(const XRROutputInfo& output) {
-    return output.connection == RR_Connected && output.crtc != None;
-}
+bool IsLit(const XRROutputInfo& output) { return output.connection == RR_Connected && output.crtc != None; }
 
 bool Lists(const XRRScreenResources& resources, RROutput output) {
     return std::find(resources.outputs, resources.outputs + resources.noutput, output) !=
@@ -93,14 +91,13 @@ OutputInfo PickOutput(Display* display, XRRScreenResources* resources) {
 
 // Of the output's modes with exactly that width and height, the one whose
 // refresh rate is nearest the current one (the first listed on a tie).
-RRMode PickMode(const XRRScreenResources& resources, const XRROutputInfo& output,
-                int width, int height, double currentRate) {
+RRMode PickMode(const XRRScreenResources& resources, const XRROutputInfo& output, int width, int height,
+                double currentRate) {
     RRMode best = None;
     double bestDistance = 0;
     for (int i = 0; i < output.nmode; ++i) {
         const XRRModeInfo* mode = FindMode(resources, output.modes[i]);
-        if (!mode || static_cast<int>(mode->width) != width ||
-            static_cast<int>(mode->height) != height) {
+        if (!mode || static_cast<int>(mode->width) != width || static_cast<int>(mode->height) != height) {
             continue;
         }
         const double distance = std::abs(RefreshRate(*mode) - currentRate);
@@ -121,7 +118,8 @@ ScreenSize ExtentOfOtherCrtcs(Display* display, const XRRScreenResources& resour
     std::vector<xcb_randr_get_crtc_info_cookie_t> cookies;
     for (int i = 0; i < resources.ncrtc; ++i) {
         if (resources.crtcs[i] == skip) continue;
-        cookies.push_back(xcb_randr_get_crtc_info(connection, static_cast<xcb_randr_crtc_t>(resources.crtcs[i]),
+        cookies.push_back(xcb_randr_get_crtc_info(connection,
+                                                  static_cast<xcb_randr_crtc_t>(resources.crtcs[i]),
                                                   static_cast<xcb_timestamp_t>(resources.configTimestamp)));
     }
     ScreenSize extent;
@@ -160,18 +158,19 @@ std::optional<Plan> MakePlan(Display* display, XRRScreenResources* resources, Sc
         static_cast<int>(current->height) == modeHeight) {
         plan.newMode = crtc->mode;
     } else {
-        plan.newMode = PickMode(*resources, *output, modeWidth, modeHeight,
-                                current ? RefreshRate(*current) : 0.0);
+        plan.newMode =
+            PickMode(*resources, *output, modeWidth, modeHeight, current ? RefreshRate(*current) : 0.0);
         if (plan.newMode == None) return std::nullopt;
     }
 
     // The screen must hold every lit CRTC, the switched one at its new size.
     const ScreenSize others = ExtentOfOtherCrtcs(display, *resources, plan.crtc);
-    const ScreenSize screen{std::max(plan.x + size.Width, others.Width), std::max(plan.y + size.Height, others.Height)};
+    const ScreenSize screen{std::max(plan.x + size.Width, others.Width),
+                            std::max(plan.y + size.Height, others.Height)};
     plan.newScreen = screen;
     int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    if (XRRGetScreenSizeRange(display, DefaultRootWindow(display), &minWidth, &minHeight,
-                              &maxWidth, &maxHeight)) {
+    if (XRRGetScreenSizeRange(display, DefaultRootWindow(display), &minWidth, &minHeight, &maxWidth,
+                              &maxHeight)) {
         if (screen.Width > maxWidth || screen.Height > maxHeight) return std::nullopt;
         plan.newScreen.Width = std::max(screen.Width, minWidth);
         plan.newScreen.Height = std::max(screen.Height, minHeight);
@@ -180,15 +179,14 @@ std::optional<Plan> MakePlan(Display* display, XRRScreenResources* resources, Sc
 }
 
 void SetScreenSize(Display* display, ScreenSize size, ScreenSize millimetres) {
-    XRRSetScreenSize(display, DefaultRootWindow(display), size.Width, size.Height,
-                     millimetres.Width, millimetres.Height);
+    XRRSetScreenSize(display, DefaultRootWindow(display), size.Width, size.Height, millimetres.Width,
+                     millimetres.Height);
 }
 
 bool SetCrtc(Display* display, XRRScreenResources* resources, const Plan& plan, RRMode mode) {
     auto outputs = plan.outputs;
-    return XRRSetCrtcConfig(display, resources, plan.crtc, CurrentTime, plan.x, plan.y, mode,
-                            plan.rotation, outputs.data(), static_cast<int>(outputs.size())) ==
-           RRSetConfigSuccess;
+    return XRRSetCrtcConfig(display, resources, plan.crtc, CurrentTime, plan.x, plan.y, mode, plan.rotation,
+                            outputs.data(), static_cast<int>(outputs.size())) == RRSetConfigSuccess;
 }
 
 bool Fits(const Plan& plan, ScreenSize footprint, ScreenSize screen) {
@@ -201,8 +199,7 @@ bool Fits(const Plan& plan, ScreenSize footprint, ScreenSize screen) {
 void Apply(Display* display, XRRScreenResources* resources, const Plan& plan, XErrorTrap& trap) {
     bool done = true;
     if (plan.ChangesMode() && !Fits(plan, plan.oldFootprint, plan.newScreen)) {
-        XRRSetCrtcConfig(display, resources, plan.crtc, CurrentTime, 0, 0, None, RR_Rotate_0,
-                         nullptr, 0);
+        XRRSetCrtcConfig(display, resources, plan.crtc, CurrentTime, 0, 0, None, RR_Rotate_0, nullptr, 0);
     }
     if (plan.ChangesScreen()) SetScreenSize(display, plan.newScreen, plan.newScreenMm);
     if (plan.ChangesMode()) done = SetCrtc(display, resources, plan, plan.newMode);
@@ -222,16 +219,15 @@ bool Available(Display* display) {
     int opcode = 0, eventBase = 0, errorBase = 0, major = 0, minor = 0;
     // Xlib first: libXrandr leaks its per-display record on a server without RandR.
     return XQueryExtension(display, RANDR_NAME, &opcode, &eventBase, &errorBase) &&
-           XRRQueryExtension(display, &eventBase, &errorBase) &&
-           XRRQueryVersion(display, &major, &minor) && (major > 1 || (major == 1 && minor >= 2));
+           XRRQueryExtension(display, &eventBase, &errorBase) && XRRQueryVersion(display, &major, &minor) &&
+           (major > 1 || (major == 1 && minor >= 2));
 }
 
 ScreenSize RootSize(Display* display) {
     Window root = None;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border,
-                      &depth)) {
+    if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border, &depth)) {
         return {};
     }
     return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};

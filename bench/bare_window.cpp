@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 int main(int argc, char* argv[]) {
     // The probe ends it with SIGTERM; there is nothing to tidy.

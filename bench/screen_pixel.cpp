@@ -38,8 +38,9 @@ Rgb ScreenPixel::Read() const {
 }
 
 void ScreenPixel::SetRootBackground(Rgb colour) const {
-    XSetWindowBackground(display_, root_,
-                         Compose(colour.r, redMask_) | Compose(colour.g, greenMask_) | Compose(colour.b, blueMask_));
+    XSetWindowBackground(
+        display_, root_,
+        Compose(colour.r, redMask_) | Compose(colour.g, greenMask_) | Compose(colour.b, blueMask_));
     XClearWindow(display_, root_);
     XSync(display_, False);
 }

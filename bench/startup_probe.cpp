@@ -67,7 +67,8 @@ void Pause(long ns) {
 bool ParseColour(const std::string& hex, Rgb& colour) {
     if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) return false;
     const unsigned long v = std::stoul(hex, nullptr, 16);
-    colour = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    colour = {static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+              static_cast<std::uint8_t>(v)};
     return true;
 }
 
@@ -106,7 +107,8 @@ bool WaitForColour(const ScreenPixel& pixel, Rgb colour, double timeoutMs) {
 // One start of the target; false if it failed to show or to end cleanly.
 bool Measure(const ScreenPixel& pixel, Target& target, bool record) {
     if (!WaitForColour(pixel, kRootColour, 5'000)) {
-        std::fprintf(stderr, "startup_probe: the screen does not show the root window's colour at the probe\n");
+        std::fprintf(stderr,
+                     "startup_probe: the screen does not show the root window's colour at the probe\n");
         return false;
     }
     const double start = NowMs();
@@ -156,7 +158,8 @@ T Min(const std::vector<T>& values) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--at X,Y] [--goal RATIO] NAME RRGGBB PROGRAM...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--at X,Y] [--goal RATIO] NAME RRGGBB PROGRAM...\n",
+                     argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -174,10 +177,12 @@ int main(int argc, char** argv) {
     }
     XCloseDisplay(display);
 
-    std::printf("startup: %d runs each, first frame at (%d, %d) from fork\n", options.runs, options.x, options.y);
+    std::printf("startup: %d runs each, first frame at (%d, %d) from fork\n", options.runs, options.x,
+                options.y);
     for (const Target& t : options.targets) {
-        std::printf("startup: %-10s first frame min %7.1f ms, median %7.1f ms; peak memory (VmHWM) %6.1f MiB\n",
-                    t.name.c_str(), Min(t.frameMs), Median(t.frameMs), Median(t.peakKiB) / 1024.0);
+        std::printf(
+            "startup: %-10s first frame min %7.1f ms, median %7.1f ms; peak memory (VmHWM) %6.1f MiB\n",
+            t.name.c_str(), Min(t.frameMs), Median(t.frameMs), Median(t.peakKiB) / 1024.0);
     }
     const Target& base = options.targets.back();
     bool met = true;
@@ -185,7 +190,8 @@ int main(int argc, char** argv) {
         const Target& t = options.targets[i];
         const double minRatio = Min(t.frameMs) / Min(base.frameMs);
         const double medianRatio = Median(t.frameMs) / Median(base.frameMs);
-        const double memoryRatio = static_cast<double>(Median(t.peakKiB)) / static_cast<double>(Median(base.peakKiB));
+        const double memoryRatio =
+            static_cast<double>(Median(t.peakKiB)) / static_cast<double>(Median(base.peakKiB));
         std::printf("startup: %s / %s: first frame min %.2f, median %.2f; peak memory %.2f\n", t.name.c_str(),
                     base.name.c_str(), minRatio, medianRatio, memoryRatio);
         if (options.goal > 0 && std::max({minRatio, medianRatio, memoryRatio}) > options.goal) met = false;

@@ -17,8 +17,8 @@ inline constexpr int MaxCells = 150;  // capacity of the cell array
 // checked, not counted towards completion.
 struct TCrosswordRow {
     std::u32string_view Answer;
-    std::u32string_view Clue;    // empty: no clue line and no number label
-    std::int32_t Offset = 0;     // empty board columns before the first cell
+    std::u32string_view Clue;  // empty: no clue line and no number label
+    std::int32_t Offset = 0;   // empty board columns before the first cell
 };
 
 struct Puzzle {

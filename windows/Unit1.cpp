@@ -41,7 +41,8 @@ void Colour(QLabel* label, const QColor& colour) {
 // The character a key press produces, or 0 for keys that produce none (the
 // arrows, Shift, Tab, Delete): those keep the edit control's own behaviour.
 char32_t TypedCharacter(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.key() == Qt::Key_Delete) return 0;
+    if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab || event.key() == Qt::Key_Delete)
+        return 0;
     const QString text = event.text();
     if (text.isEmpty()) return 0;
     const char32_t c = text.at(0).isHighSurrogate() && text.size() > 1
@@ -191,7 +192,8 @@ void TForm1::CreateCells() {
         cell->setAccessibleName(CellAccessibleName(layout.cell(n), game_->cells().IsKeyCell(n)));
         cell->installEventFilter(this);
         connect(cell, &TEdit::clicked, this, &TForm1::EdClick);
-        connect(cell, &QLineEdit::textEdited, this, [this, n](const QString& text) { EdTextEdited(n, text); });
+        connect(cell, &QLineEdit::textEdited, this,
+                [this, n](const QString& text) { EdTextEdited(n, text); });
         Cells.push_back(cell);
     }
 }

@@ -20,7 +20,8 @@ void TEdit::ShowCell(const Cell& cell) {
     // Compared with the control's own text, which an edit may have changed,
     // without building a string: the window shows every cell after each key.
     const QString shown = text();
-    const bool same = cell.empty() ? shown.isEmpty() : shown.size() == 1 && shown.at(0).unicode() == cell.Letter;
+    const bool same =
+        cell.empty() ? shown.isEmpty() : shown.size() == 1 && shown.at(0).unicode() == cell.Letter;
     if (!same) setText(cell.empty() ? QString() : QString::fromUcs4(&cell.Letter, 1));
     if (cell.Color != shownColor_) {
         shownColor_ = cell.Color;
@@ -36,7 +37,8 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     pressed_ = false;
     QLineEdit::mouseReleaseEvent(event);
     if (click) emit clicked(tag_);

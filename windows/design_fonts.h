@@ -16,6 +16,8 @@ inline QFont DesignFont(const char* family, int pixelHeight, bool bold = false, 
 }
 
 inline QFont Arial(int pixelHeight, bool bold = false) { return DesignFont("Arial", pixelHeight, bold); }
-inline QFont TimesBoldItalic(int pixelHeight) { return DesignFont("Times New Roman", pixelHeight, true, true); }
+inline QFont TimesBoldItalic(int pixelHeight) {
+    return DesignFont("Times New Roman", pixelHeight, true, true);
+}
 
 }  // namespace crossword

@@ -80,8 +80,8 @@ TEST_F(AnswerCheckTest, SpoiledRowLosesItsPictureButKeepsItsLeft) {
 }
 
 void SolveAll(Game& game, std::optional<DialogMessage>& last) {
-    for (int r = 1; r <= RowCount; ++r) last = TypeAt(game, game.layout().LastCellOfRow(r - 1) + 1,
-                                                      BuiltInPuzzle.row(r).Answer);
+    for (int r = 1; r <= RowCount; ++r)
+        last = TypeAt(game, game.layout().LastCellOfRow(r - 1) + 1, BuiltInPuzzle.row(r).Answer);
 }
 
 TEST_F(AnswerCheckTest, CompletionWithoutHints) {

@@ -25,7 +25,8 @@ TEST(BoardLayout, BuiltInCrosswordOnA1024Screen) {
     EXPECT_EQ(b.WordCount, 10);
     EXPECT_EQ(b.BoardTop, 149);
     EXPECT_EQ(b.CellCount, 73);
-    EXPECT_EQ(FirstCellLefts(b), (std::vector<std::int32_t>{347, 223, 409, 409, 409, 440, 316, 471, 347, 316}));
+    EXPECT_EQ(FirstCellLefts(b),
+              (std::vector<std::int32_t>{347, 223, 409, 409, 409, 440, 316, 471, 347, 316}));
 
     const std::vector<std::int32_t> labelLefts{314, 190, 376, 376, 376, 407, 283, 438, 314, 283};
     for (int r = 1; r <= RowCount; ++r) {

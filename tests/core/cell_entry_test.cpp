@@ -72,15 +72,17 @@ TEST_P(KeyIntoFilledCell, EmptiesAdvancesAndKeepsOnlyLetters) {
     EXPECT_EQ(color(3), CurrentCellColor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeyIntoFilledCell,
-    ::testing::Values(KeyCase{"FirstLetter", U'а', "а"}, KeyCase{"LastLetter", U'я', "я"},
-                      KeyCase{"SameLetter", U'и', "и"}, KeyCase{"Capital", U'П', "_"}, KeyCase{"Yo", U'ё', "_"},
-                      KeyCase{"CapitalYo", U'Ё', "_"}, KeyCase{"Digit", U'7', "_"}, KeyCase{"Space", U' ', "_"},
-                      KeyCase{"Latin", U'p', "_"}, KeyCase{"Enter", U'\r', "_"}, KeyCase{"Escape", 27, "_"},
-                      KeyCase{"Backspace", BackspaceKey, "_"}, KeyCase{"BeforeA", 0x42F, "_"},
-                      KeyCase{"AfterYa", 0x450, "_"}, KeyCase{"Emoji", 0x1F600, "_"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyIntoFilledCell,
+                         ::testing::Values(KeyCase{"FirstLetter", U'а', "а"},
+                                           KeyCase{"LastLetter", U'я', "я"}, KeyCase{"SameLetter", U'и', "и"},
+                                           KeyCase{"Capital", U'П', "_"}, KeyCase{"Yo", U'ё', "_"},
+                                           KeyCase{"CapitalYo", U'Ё', "_"}, KeyCase{"Digit", U'7', "_"},
+                                           KeyCase{"Space", U' ', "_"}, KeyCase{"Latin", U'p', "_"},
+                                           KeyCase{"Enter", U'\r', "_"}, KeyCase{"Escape", 27, "_"},
+                                           KeyCase{"Backspace", BackspaceKey, "_"},
+                                           KeyCase{"BeforeA", 0x42F, "_"}, KeyCase{"AfterYa", 0x450, "_"},
+                                           KeyCase{"Emoji", 0x1F600, "_"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(CellEntry, LastCellWrapsToCellOne) {
     TypeAt(game, 73, U"а");
@@ -138,8 +140,9 @@ TEST_F(CellEntry, FocusByOtherMeansColoursNothing) {
 
 TEST_F(CellEntry, OtherTextChangesKeepAtMostOneLetter) {
     const std::pair<std::u32string_view, const char*> cases[] = {
-        {U"", "_"},          {U"б", "б"},        {U"биссектриса", "б"}, {U"Zб", "б"},
-        {U"ёЖ", "_"},        {U"\u05D0\u05D1в", "в"}, {U"\U0001F600", "_"}, {U"е\u0301", "е"},
+        {U"", "_"},           {U"б", "б"},       {U"биссектриса", "б"},
+        {U"Zб", "б"},         {U"ёЖ", "_"},      {U"\u05D0\u05D1в", "в"},
+        {U"\U0001F600", "_"}, {U"е\u0301", "е"},
     };
     for (auto [text, held] : cases) {
         game.ReplaceText(8, text);

@@ -87,15 +87,26 @@ TEST(Game, RandomPlayKeepsTheInvariants) {
         for (int step = 0; step < 3000; ++step) {
             const int focused = game.cells().FocusedCell();
             switch (pick(0, 9)) {
-                case 0: game.EdClick(pick(-2, 76)); break;
-                case 1: game.Button1Click(); break;
-                case 2: game.ReplaceText(pick(0, 74), U"xяё"); break;
-                case 3: game.FocusCell(pick(0, 74)); break;
-                case 4: game.EdKeyPress(focused, static_cast<char32_t>(pick(0, 0x10FFFF))); break;
+                case 0:
+                    game.EdClick(pick(-2, 76));
+                    break;
+                case 1:
+                    game.Button1Click();
+                    break;
+                case 2:
+                    game.ReplaceText(pick(0, 74), U"xяё");
+                    break;
+                case 3:
+                    game.FocusCell(pick(0, 74));
+                    break;
+                case 4:
+                    game.EdKeyPress(focused, static_cast<char32_t>(pick(0, 0x10FFFF)));
+                    break;
                 default: {
                     const int r = game.layout().RowOfCell(focused);
                     const auto answer = r ? BuiltInPuzzle.row(r).Answer : std::u32string_view{};
-                    const auto index = static_cast<std::size_t>(r ? game.layout().cell(focused).Index - 1 : 0);
+                    const auto index =
+                        static_cast<std::size_t>(r ? game.layout().cell(focused).Index - 1 : 0);
                     game.EdKeyPress(focused, r && pick(0, 4) ? answer[index] : U'а' + pick(0, 31));
                 }
             }

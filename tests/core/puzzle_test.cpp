@@ -33,7 +33,8 @@ TEST(Puzzle, CountsAndWidestRow) {
     int widest = 0;
     std::int32_t widestEnd = 0;
     for (int r = 1; r <= RowCount; ++r) {
-        const auto end = static_cast<std::int32_t>(BuiltInPuzzle.row(r).Answer.size()) + BuiltInPuzzle.row(r).Offset;
+        const auto end =
+            static_cast<std::int32_t>(BuiltInPuzzle.row(r).Answer.size()) + BuiltInPuzzle.row(r).Offset;
         if (end > widestEnd) widest = r, widestEnd = end;
     }
     EXPECT_EQ(widest, 3);

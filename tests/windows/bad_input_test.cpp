@@ -18,7 +18,8 @@ bool Accepted(char32_t c) { return c >= U'а' && c <= U'я'; }
 // One key press with this text straight into the cell, as the window system delivers it.
 void PressInto(TEdit* cell, char32_t code) {
     // Not fromUcs4 alone, which would take U+FEFF for a byte-order mark and drop it.
-    const QString text = code <= 0xFFFF ? QString(QChar(static_cast<char16_t>(code))) : QString::fromUcs4(&code, 1);
+    const QString text =
+        code <= 0xFFFF ? QString(QChar(static_cast<char16_t>(code))) : QString::fromUcs4(&code, 1);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
     QApplication::sendEvent(cell, &press);
 }
@@ -99,6 +100,27 @@ TEST(BadInput, DroppedTextLeavesAtMostOneLetter) {
         EXPECT_EQ(cell->text(), held) << name;
         const Cell& model = w.form->game().cells().cell(20);
         EXPECT_EQ(model.empty() ? QString() : QString::fromUcs4(&model.Letter, 1), held) << name;
+    }
+}
+
+// Dropped beside a letter the cell already holds: still one letter, never two.
+TEST(BadInput, TextDroppedBesideALetter) {
+    WindowDriver w;
+    TEdit* cell = w.Cell(20);
+    for (const QString& dropped : {QString("б"), QString("бвг"), QString("😀б")}) {
+        w.Click(cell);
+        w.Type("а");
+        QMimeData data;
+        data.setText(dropped);
+        const QPointF end(cell->width() - 2.0, cell->height() / 2.0);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &enter);
+        QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(cell, &drop);
+        ASSERT_EQ(cell->text().size(), 1) << dropped.toStdString();
+        const Cell& model = w.form->game().cells().cell(20);
+        EXPECT_TRUE(Accepted(model.Letter)) << dropped.toStdString();
+        EXPECT_EQ(cell->text(), QString::fromUcs4(&model.Letter, 1)) << dropped.toStdString();
     }
 }
 

@@ -90,7 +90,7 @@ TEST(MainWindow, TypingALetterMovesOnAndChecksOnRelease) {
 TEST(MainWindow, RejectedKeysEmptyTheCellAndMoveOn) {
     WindowDriver w;
     const std::pair<Qt::Key, QString> keys[] = {
-        {Qt::Key(0x41F), "П"}, {Qt::Key_7, "7"},         {Qt::Key_Space, " "},  {Qt::Key_P, "p"},
+        {Qt::Key(0x41F), "П"},  {Qt::Key_7, "7"},          {Qt::Key_Space, " "},  {Qt::Key_P, "p"},
         {Qt::Key_Return, "\r"}, {Qt::Key_Backspace, "\b"}, {Qt::Key(0x401), "ё"},
     };
     for (const auto& [key, text] : keys) {

@@ -38,7 +38,8 @@ TEST(Pictures, BuiltInPicturesDecodeToTheirSizes) {
 // Decoded ahead on other threads, a picture is the one decoded on the spot;
 // it is taken once, and a later request decodes it anew.
 TEST(Pictures, PreloadedPicturesAreTheOnesDecodedOnTheSpot) {
-    const char* const paths[] = {":/pictures/background.jpg", ":/pictures/thumbsup.gif", ":/pictures/dialog.jpg"};
+    const char* const paths[] = {":/pictures/background.jpg", ":/pictures/thumbsup.gif",
+                                 ":/pictures/dialog.jpg"};
     std::vector<QImage> direct;
     for (const char* path : paths) direct.push_back(BuiltInPicture(path));
     PreloadBuiltInPictures({paths[0], paths[1], paths[2], ":/pictures/missing.jpg"});

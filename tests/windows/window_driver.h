@@ -75,7 +75,8 @@ public:
     }
 
     void Click(QWidget* widget) {
-        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(widget->width() / 2, widget->height() / 2));
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(widget->width() / 2, widget->height() / 2));
         AwaitReturnFromDialog();
     }
 

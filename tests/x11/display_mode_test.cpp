@@ -6,8 +6,8 @@
 
 #include "display_mode.h"
 #include "fixed_display_mode.h"
-#include "xrandr_display_mode.h"
 #include "randr_observer.h"
+#include "xrandr_display_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -89,11 +89,11 @@ TEST_F(DummyServer, TellsTheSizeItHadBeforeEachSwitchThatChangesIt) {
         std::vector<ScreenSize> toldSoFar;
         ScreenSize after;
     } steps[] = {
-        {kStart, {}, kStart},                                 // already there
-        {kSwitched, {kStart}, kSwitched},                     // a switch
-        {{1111, 999}, {kStart}, kSwitched},                   // no such mode
-        {kSwitched, {kStart}, kSwitched},                     // there again
-        {kStart, {kStart, kSwitched}, kStart},                // and back
+        {kStart, {}, kStart},                   // already there
+        {kSwitched, {kStart}, kSwitched},       // a switch
+        {{1111, 999}, {kStart}, kSwitched},     // no such mode
+        {kSwitched, {kStart}, kSwitched},       // there again
+        {kStart, {kStart, kSwitched}, kStart},  // and back
     };
     for (const auto& step : steps) {
         xrandr.SetScreenResolution(static_cast<std::uint16_t>(step.to.Width),
@@ -110,9 +110,7 @@ struct RateCase {
     const char* expectedMode;
 };
 
-void PrintTo(const RateCase& c, std::ostream* out) {
-    *out << c.startMode << " -> " << c.expectedMode;
-}
+void PrintTo(const RateCase& c, std::ostream* out) { *out << c.startMode << " -> " << c.expectedMode; }
 
 class KeepsTheRefreshRate : public DummyServer, public ::testing::WithParamInterface<RateCase> {};
 
@@ -124,9 +122,9 @@ TEST_P(KeepsTheRefreshRate, WhenSwitchingTo1024x768) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DummyServer, KeepsTheRefreshRate,
-                         ::testing::Values(RateCase{"1280x1024", "1024x768"},     // 60 Hz
-                                           RateCase{"1152x864", "1024x768_75"},   // 75 Hz
-                                           RateCase{"800x600", "1024x768"}));     // 60.3 Hz
+                         ::testing::Values(RateCase{"1280x1024", "1024x768"},    // 60 Hz
+                                           RateCase{"1152x864", "1024x768_75"},  // 75 Hz
+                                           RateCase{"800x600", "1024x768"}));    // 60.3 Hz
 
 // Already in a 1024 x 768 mode: not a single request changes the display,
 // not even a hop to the other refresh rate.

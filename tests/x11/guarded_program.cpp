@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
 
     const rlimit noCore{0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
-    const std::map<std::string, int> deaths{{"kill", SIGKILL}, {"segv", SIGSEGV},
-                                            {"bus", SIGBUS},   {"fpe", SIGFPE}};
+    const std::map<std::string, int> deaths{
+        {"kill", SIGKILL}, {"segv", SIGSEGV}, {"bus", SIGBUS}, {"fpe", SIGFPE}};
     if (const auto death = deaths.find(ending); death != deaths.end()) raise(death->second);
     if (ending == "abort") std::abort();
     if (ending == "hold") {

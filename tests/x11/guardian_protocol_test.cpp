@@ -41,11 +41,10 @@ TEST(GuardianProtocol, RestoredLineReadsBackAsSent) {
 }
 
 TEST(GuardianProtocol, RefusesAnythingElse) {
-    for (const char* line : {"", "arm", "arm 1280 1024 338 270", "arm 1280 1024 338 270 ",
-                             "arm 1280 1024 :0", "arm 0 768 338 270 :0", "arm 1280 0 338 270 :0",
-                             "arm -1 768 338 270 :0", "arm 1280 1024 -1 270 :0",
-                             "arm 1280x1024 338 270 :0", "arm 1280  1024 338 270 :0",
-                             "restored now", "Restored", "disarm"}) {
+    for (const char* line :
+         {"", "arm", "arm 1280 1024 338 270", "arm 1280 1024 338 270 ", "arm 1280 1024 :0",
+          "arm 0 768 338 270 :0", "arm 1280 0 338 270 :0", "arm -1 768 338 270 :0", "arm 1280 1024 -1 270 :0",
+          "arm 1280x1024 338 270 :0", "arm 1280  1024 338 270 :0", "restored now", "Restored", "disarm"}) {
         EXPECT_FALSE(ParseLine(line)) << '"' << line << '"';
     }
 }

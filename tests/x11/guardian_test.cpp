@@ -180,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, GuardianEnding,
     ::testing::Values(
         // The program restored: later changes are someone else's, left alone.
-        EndingCase{"restored_then_changed", "1280x1024", {"switch", "restore", "elsewhere", "exit"}, 0, kElsewhere},
+        EndingCase{
+            "restored_then_changed", "1280x1024", {"switch", "restore", "elsewhere", "exit"}, 0, kElsewhere},
         // Nothing was switched: nothing to put back, even after SIGKILL.
         EndingCase{"never_switched", "1280x1024", {"elsewhere", "kill"}, SIGKILL, kElsewhere},
         EndingCase{"already_1024x768", "1024x768", {"switch", "elsewhere", "kill"}, SIGKILL, kElsewhere},
@@ -254,8 +255,7 @@ TEST_F(Guardian, HoldsOnlyItsSocketAndOutlivesTerminalSignals) {
     kill(program.Pid(), SIGKILL);
     ASSERT_TRUE(program.WaitForEnd());
 
-    EXPECT_TRUE(observer_.WaitForRootSize(kStart, kPatience))
-        << "the display is " << observer_.RootSize();
+    EXPECT_TRUE(observer_.WaitForRootSize(kStart, kPatience)) << "the display is " << observer_.RootSize();
     ExpectGuardianGone(guardian);
 }
 

@@ -24,8 +24,8 @@ Resources CurrentResources(Display* display) {
 RROutput PrimaryOutput(Display* display, const XRRScreenResources& resources) {
     if (RROutput primary = XRRGetOutputPrimary(display, DefaultRootWindow(display))) return primary;
     for (int i = 0; i < resources.noutput; ++i) {
-        XRROutputInfo* info = XRRGetOutputInfo(display, const_cast<XRRScreenResources*>(&resources),
-                                               resources.outputs[i]);
+        XRROutputInfo* info =
+            XRRGetOutputInfo(display, const_cast<XRRScreenResources*>(&resources), resources.outputs[i]);
         const bool lit = info && info->connection == RR_Connected && info->crtc;
         if (info) XRRFreeOutputInfo(info);
         if (lit) return resources.outputs[i];
@@ -50,8 +50,7 @@ ScreenSize RandrObserver::RootSize() {
     Window root = None;
     int x = 0, y = 0;
     unsigned width = 0, height = 0, border = 0, depth = 0;
-    XGetGeometry(display_, DefaultRootWindow(display_), &root, &x, &y, &width, &height, &border,
-                 &depth);
+    XGetGeometry(display_, DefaultRootWindow(display_), &root, &x, &y, &width, &height, &border, &depth);
     return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
 }
 
@@ -80,7 +79,8 @@ std::string RandrObserver::PrimaryOutputName() {
 std::string RandrObserver::CurrentModeName() {
     Resources resources = CurrentResources(display_);
     XRROutputInfo* output = XRRGetOutputInfo(display_, resources.get(), PrimaryOutput(display_, *resources));
-    XRRCrtcInfo* crtc = output && output->crtc ? XRRGetCrtcInfo(display_, resources.get(), output->crtc) : nullptr;
+    XRRCrtcInfo* crtc =
+        output && output->crtc ? XRRGetCrtcInfo(display_, resources.get(), output->crtc) : nullptr;
     std::string name;
     for (int i = 0; crtc && i < resources->nmode; ++i) {
         if (resources->modes[i].id == crtc->mode) name = resources->modes[i].name;
@@ -126,8 +126,7 @@ bool RandrObserver::WaitForRootSize(ScreenSize size, std::chrono::milliseconds t
 
 bool SetModeWithXrandr(const std::string& modeName) {
     RandrObserver observer;
-    const std::string command =
-        "xrandr --output " + observer.PrimaryOutputName() + " --mode " + modeName;
+    const std::string command = "xrandr --output " + observer.PrimaryOutputName() + " --mode " + modeName;
     return std::system(command.c_str()) == 0;
 }
 
