@@ -10,6 +10,8 @@ namespace crossword {
 struct ScreenSize {
     std::int32_t Width = 0;
     std::int32_t Height = 0;
+
+    bool operator==(const ScreenSize&) const = default;
 };
 
 class DisplayMode {

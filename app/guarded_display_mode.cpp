@@ -9,8 +9,6 @@
 namespace crossword {
 namespace {
 
-bool SameSize(ScreenSize a, ScreenSize b) { return a.Width == b.Width && a.Height == b.Height; }
-
 class GuardedDisplayMode : public DisplayMode {
 public:
     GuardedDisplayMode(std::unique_ptr<XrandrDisplayMode> mode, RestoreGuardian& guardian)
@@ -27,7 +25,7 @@ public:
             guardian_.Arm(current, mode_->MillimetresFor(current), mode_->DisplayName());
         });
         // Back where it started (or it never left): nothing left to guard.
-        if (restoreTo_ && SameSize(mode_->Size(), *restoreTo_)) {
+        if (restoreTo_ && mode_->Size() == *restoreTo_) {
             guardian_.Disarm();
             restoreTo_.reset();
         }

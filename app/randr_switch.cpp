@@ -33,8 +33,6 @@ struct FreeReply {
     void operator()(void* p) const { std::free(p); }
 };
 
-bool operator==(ScreenSize a, ScreenSize b) { return a.Width == b.Width && a.Height == b.Height; }
-
 // What the switch is to do, worked out from the server's present state.
 struct Plan {
     RRCrtc crtc = None;

@@ -260,7 +260,8 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FormKeyPress(char32_t key) {
-    if (key == 27) close();
+    constexpr char32_t EscapeKey = 27;
+    if (key == EscapeKey) close();
 }
 
 void TForm1::EdKeyPress(int n, char32_t key) {

@@ -134,8 +134,6 @@ bool SetModeWithXrandr(const std::string& modeName) {
 
 namespace crossword {
 
-bool operator==(ScreenSize a, ScreenSize b) { return a.Width == b.Width && a.Height == b.Height; }
-
 std::ostream& operator<<(std::ostream& out, ScreenSize size) {
     return out << size.Width << " x " << size.Height;
 }

@@ -53,6 +53,5 @@ bool SetModeWithXrandr(const std::string& modeName);
 }  // namespace crossword::testing
 
 namespace crossword {
-bool operator==(ScreenSize a, ScreenSize b);
 std::ostream& operator<<(std::ostream& out, ScreenSize size);
 }  // namespace crossword
