@@ -31,7 +31,7 @@ namespace {
 // The display the window is designed for, which it never switches.
 class Screen1024x768 : public crossword::DisplayMode {
 public:
-    crossword::ScreenSize Size() override { return {1024, 768}; }
+    crossword::MonitorGeometry PrimaryMonitor() override { return {0, 0, 1024, 768}; }
     void SetScreenResolution(std::uint16_t, std::uint16_t) override {}
 };
 

@@ -12,7 +12,7 @@ class FakeDisplay : public DisplayMode {
 public:
     FakeDisplay(int width, int height, bool refuses = false) : size_{width, height}, refuses_(refuses) {}
 
-    ScreenSize Size() override { return size_; }
+    MonitorGeometry PrimaryMonitor() override { return {0, 0, size_.Width, size_.Height}; }
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override {
         requests.push_back({width, height});
         if (!refuses_) size_ = {width, height};

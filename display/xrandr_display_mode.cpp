@@ -28,7 +28,7 @@ XrandrDisplayMode::XrandrDisplayMode(Display* display) : display_(display) {}
 
 XrandrDisplayMode::~XrandrDisplayMode() { XCloseDisplay(display_); }
 
-ScreenSize XrandrDisplayMode::Size() { return randr::RootSize(display_); }
+MonitorGeometry XrandrDisplayMode::PrimaryMonitor() { return randr::PrimaryMonitor(display_); }
 
 void XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height) {
     randr::SwitchTo(display_, {width, height});

@@ -22,7 +22,7 @@ public:
     static std::unique_ptr<XrandrDisplayMode> OpenForApplication();
     ~XrandrDisplayMode() override;
 
-    ScreenSize Size() override;
+    MonitorGeometry PrimaryMonitor() override;
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
 
     // The same, telling beforeChange the screen's size just before the

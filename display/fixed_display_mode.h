@@ -1,5 +1,5 @@
 // A display whose resolution the program cannot switch (offscreen, Wayland,
-// an X server without RandR): it only tells the primary screen's size.
+// an X server without RandR): it only tells where the primary screen is.
 #pragma once
 
 #include "display_mode.h"
@@ -8,7 +8,7 @@ namespace crossword {
 
 class FixedDisplayMode : public DisplayMode {
 public:
-    ScreenSize Size() override;
+    MonitorGeometry PrimaryMonitor() override;
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
 };
 

@@ -73,18 +73,23 @@ bool Lists(const XRRScreenResources& resources, RROutput output) {
            resources.outputs + resources.noutput;
 }
 
-// The primary output when it is lit, else the first lit output.
+// The primary output when it is lit, else the lit output whose CRTC is at
+// (0, 0), else the first lit output.
 OutputInfo PickOutput(Display* display, XRRScreenResources* resources) {
     const RROutput primary = XRRGetOutputPrimary(display, DefaultRootWindow(display));
     if (primary != None && Lists(*resources, primary)) {
         OutputInfo info(XRRGetOutputInfo(display, resources, primary));
         if (info && IsLit(*info)) return info;
     }
+    OutputInfo first;
     for (int i = 0; i < resources->noutput; ++i) {
         OutputInfo info(XRRGetOutputInfo(display, resources, resources->outputs[i]));
-        if (info && IsLit(*info)) return info;
+        if (!info || !IsLit(*info)) continue;
+        CrtcInfo crtc(XRRGetCrtcInfo(display, resources, info->crtc));
+        if (crtc && crtc->x == 0 && crtc->y == 0) return info;
+        if (!first) first = std::move(info);
     }
-    return nullptr;
+    return first;
 }
 
 // Of the output's modes with exactly that width and height, the one whose
@@ -229,6 +234,20 @@ ScreenSize RootSize(Display* display) {
         return {};
     }
     return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+}
+
+MonitorGeometry PrimaryMonitor(Display* display) {
+    const ScreenSize root = RootSize(display);
+    const MonitorGeometry whole{0, 0, root.Width, root.Height};
+    XErrorTrap trap(display);
+    Resources resources{XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display))};
+    if (!resources) return whole;
+    const OutputInfo output = PickOutput(display, resources.get());
+    if (!output) return whole;
+    const CrtcInfo crtc(XRRGetCrtcInfo(display, resources.get(), output->crtc));
+    if (!crtc || crtc->mode == None || trap.Caught()) return whole;
+    return {crtc->x, crtc->y, static_cast<std::int32_t>(crtc->width),
+            static_cast<std::int32_t>(crtc->height)};
 }
 
 ScreenSize MillimetresKeepingDotsPerInch(Display* display, ScreenSize size) {

@@ -5,11 +5,11 @@
 
 namespace crossword {
 
-ScreenSize FixedDisplayMode::Size() {
+MonitorGeometry FixedDisplayMode::PrimaryMonitor() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return {};
-    const QSize size = screen->size();
-    return {size.width(), size.height()};
+    const QRect geometry = screen->geometry();
+    return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
 void FixedDisplayMode::SetScreenResolution(std::uint16_t, std::uint16_t) {}

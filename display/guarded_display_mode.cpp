@@ -14,7 +14,7 @@ public:
     GuardedDisplayMode(std::unique_ptr<XrandrDisplayMode> mode, RestoreGuardian& guardian)
         : mode_(std::move(mode)), guardian_(guardian) {}
 
-    ScreenSize Size() override { return mode_->Size(); }
+    MonitorGeometry PrimaryMonitor() override { return mode_->PrimaryMonitor(); }
 
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override {
         // Armed within the switch, once it is sure to change the display and

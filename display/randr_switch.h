@@ -16,6 +16,11 @@ bool Available(Display* display);
 // The root window's size as the server has it now.
 ScreenSize RootSize(Display* display);
 
+// The primary monitor as the server has it now: the CRTC of the primary
+// output, else of the output at (0, 0), else of the first lit one; the
+// whole root window when no output is lit.
+MonitorGeometry PrimaryMonitor(Display* display);
+
 // Puts the primary output (or else the first lit one) in an existing mode of
 // exactly that size, keeping its rotation, position and refresh rate as far
 // as it can and leaving the other outputs alone, then fits the screen to the
