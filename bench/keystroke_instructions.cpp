@@ -22,13 +22,13 @@ int main(int argc, char** argv) {
     long keystrokes = 0;
     for (int g = 0; g < games; ++g) {
         crossword::Game game{1020};
-        game.FormActivate();
+        int focused = 1;  // where the window's first activation puts it
         bool done = false;
         CALLGRIND_TOGGLE_COLLECT;
-        for (char32_t key : keys) done = crossword::bench::Keystroke(game, key);
+        for (char32_t key : keys) done = crossword::bench::Keystroke(game, focused, key);
         CALLGRIND_TOGGLE_COLLECT;
         // A benchmark that stopped solving would measure the wrong thing.
-        if (!done || game.check().SolvedCount() != game.layout().WordCount) {
+        if (!done || game.state().SolvedCount != game.layout().WordCount) {
             std::fprintf(stderr, "game %d: the crossword was not completed\n", g + 1);
             return 1;
         }

@@ -16,8 +16,8 @@ void TypeWholeCrossword(benchmark::State& state) {
     const auto keys = AllAnswers();
     for (auto _ : state) {
         Game game{1020};
-        game.FormActivate();
-        for (char32_t key : keys) benchmark::DoNotOptimize(Keystroke(game, key));
+        int focused = 1;
+        for (char32_t key : keys) benchmark::DoNotOptimize(Keystroke(game, focused, key));
     }
     state.counters["per_keystroke"] =
         benchmark::Counter(static_cast<double>(keys.size()),
@@ -30,11 +30,11 @@ BENCHMARK(TypeWholeCrossword);
 void RetypeSolvedBoard(benchmark::State& state) {
     const auto keys = AllAnswers();
     Game game{1020};
-    game.FormActivate();
-    for (char32_t key : keys) Keystroke(game, key);
+    int focused = 1;
+    for (char32_t key : keys) Keystroke(game, focused, key);
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Keystroke(game, keys[i]));
+        benchmark::DoNotOptimize(Keystroke(game, focused, keys[i]));
         i = i + 1 == keys.size() ? 0 : i + 1;
     }
     state.counters["per_keystroke"] =

@@ -16,10 +16,11 @@ inline std::u32string AllAnswers(const Puzzle& puzzle = BuiltInPuzzle) {
     return keys;
 }
 
-// One keystroke: a key press in the focused cell, then its release, which
-// runs the check. Returns whether the release showed the completion message.
-inline bool Keystroke(Game& game, char32_t key) {
-    game.EdKeyPress(game.cells().FocusedCell(), key);
+// One keystroke: a key press in the focused cell, which moves the focus on
+// as the window would, then its release, which runs the check. Returns
+// whether the release showed the completion message.
+inline bool Keystroke(Game& game, int& focused, char32_t key) {
+    focused = game.EdKeyPress(focused, key);
     return game.EdKeyUp().has_value();
 }
 

@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     }
     // A benchmark whose keys stopped reaching the cells would measure the wrong thing.
     const auto& game = form.game();
-    if (game.cells().FocusedCell() != 1 || game.check().SolvedCount() != game.layout().WordCount - 1 ||
-        form.cell(1)->text() != keys.left(1)) {
+    if (QApplication::focusWidget() != form.cell(1) ||
+        game.state().SolvedCount != game.layout().WordCount - 1 || form.cell(1)->text() != keys.left(1)) {
         std::fprintf(stderr, "the keys did not fill the board as typed\n");
         return 1;
     }

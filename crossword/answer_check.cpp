@@ -2,30 +2,49 @@
 
 namespace crossword {
 
-std::optional<DialogMessage> AnswerCheck::prover(const CellBoard& cells) {
-    SolvedCount_ = 0;
+std::u32string RowText(const PlayState& state, const BoardLayout& layout, int r) {
+    std::u32string text;
+    for (int n = layout.LastCellOfRow(r - 1) + 1; n <= layout.LastCellOfRow(r); ++n)
+        if (!state.cell(n).empty()) text += state.cell(n).Letter;
+    return text;
+}
+
+bool RowSpells(const PlayState& state, const BoardLayout& layout, int r, std::u32string_view word) {
+    std::size_t matched = 0;
+    const int last = layout.LastCellOfRow(r);
+    for (int n = layout.LastCellOfRow(r - 1) + 1; n <= last; ++n) {
+        const Cell& cell = state.cell(n);
+        if (cell.empty()) continue;
+        if (matched == word.size() || word[matched] != cell.Letter) return false;
+        ++matched;
+    }
+    return matched == word.size();
+}
+
+std::optional<DialogMessage> prover(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout) {
+    state.SolvedCount = 0;
     for (int r = 1; r <= RowCount; ++r) {
-        if (!puzzle_->used(r)) continue;
-        auto& picture = pictures_[static_cast<std::size_t>(r - 1)];
-        if (cells.RowSpells(r, puzzle_->row(r).Answer)) {
+        if (!puzzle.used(r)) continue;
+        CheckPicture& picture = state.picture(r);
+        if (RowSpells(state, layout, r, puzzle.row(r).Answer)) {
             picture.Visible = true;
             // Row 10's number is two digits wide, so its picture stands further left.
-            picture.Left = layout_->NumberLabelLeft[static_cast<std::size_t>(r - 1)] - (r == 10 ? 30 : 20);
-            ++SolvedCount_;
+            picture.Left = layout.NumberLabelLeft[static_cast<std::size_t>(r - 1)] - (r == 10 ? 30 : 20);
+            ++state.SolvedCount;
         } else {
             picture.Visible = false;
         }
     }
-    if (SolvedCount_ != layout_->WordCount) return std::nullopt;
-    return DialogMessage{DoneCaption, HintCount_ != 0 ? DoneWithHintsText : DoneText};
+    if (state.SolvedCount != layout.WordCount) return std::nullopt;
+    return DialogMessage{DoneCaption, state.HintCount != 0 ? DoneWithHintsText : DoneText};
 }
 
-DialogMessage AnswerCheck::Button1Click(int curCell) {
-    ++HintCount_;
+DialogMessage Button1Click(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout) {
+    ++state.HintCount;
     std::u32string_view hint;
     for (int r = 1; r <= RowCount; ++r) {
-        const bool afterPrevious = r == 1 || layout_->LastCellOfRow(r - 1) < curCell;
-        if (afterPrevious && curCell <= layout_->LastCellOfRow(r)) hint = puzzle_->row(r).Answer;
+        const bool afterPrevious = r == 1 || layout.LastCellOfRow(r - 1) < state.CurCell;
+        if (afterPrevious && state.CurCell <= layout.LastCellOfRow(r)) hint = puzzle.row(r).Answer;
     }
     return {HintCaption, hint};
 }

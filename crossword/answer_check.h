@@ -2,13 +2,12 @@
 // completion message and the hint.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "board_layout.h"
-#include "cell_entry.h"
+#include "play_state.h"
 #include "puzzle.h"
 
 namespace crossword {
@@ -26,35 +25,17 @@ struct DialogMessage {
     bool operator==(const DialogMessage&) const = default;
 };
 
-inline constexpr std::int32_t DesignPictureLeft = 104;
+// The row's cell letters joined in order; empty cells contribute nothing.
+std::u32string RowText(const PlayState& state, const BoardLayout& layout, int r);
+// RowText(r) == word, without building the text: the check runs after every key release.
+bool RowSpells(const PlayState& state, const BoardLayout& layout, int r, std::u32string_view word);
 
-class AnswerCheck {
-public:
-    AnswerCheck(const Puzzle& puzzle, const BoardLayout& layout) : puzzle_(&puzzle), layout_(&layout) {}
+// Marks each used row solved or not, with its picture, and counts them;
+// returns the completion message when every used row is solved, and
+// nothing otherwise.
+std::optional<DialogMessage> prover(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout);
 
-    // Marks each used row solved or not; returns the completion message when
-    // every used row is solved, and nothing otherwise.
-    std::optional<DialogMessage> prover(const CellBoard& cells);
-    // The hint for the row of curCell (0 counts as row 1); counts the request.
-    DialogMessage Button1Click(int curCell);
-
-    std::int32_t SolvedCount() const { return SolvedCount_; }
-    std::int32_t HintCount() const { return HintCount_; }
-    bool PictureVisible(int r) const { return pictures_[static_cast<std::size_t>(r - 1)].Visible; }
-    // A hidden picture keeps the left edge it had.
-    std::int32_t PictureLeft(int r) const { return pictures_[static_cast<std::size_t>(r - 1)].Left; }
-
-private:
-    struct Picture {
-        bool Visible = false;
-        std::int32_t Left = DesignPictureLeft;
-    };
-
-    const Puzzle* puzzle_;
-    const BoardLayout* layout_;
-    std::array<Picture, RowCount> pictures_{};
-    std::int32_t SolvedCount_ = 0;
-    std::int32_t HintCount_ = 0;
-};
+// The hint for the row of CurCell (0 counts as row 1); counts the request.
+DialogMessage Button1Click(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout);
 
 }  // namespace crossword

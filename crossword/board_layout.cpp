@@ -41,6 +41,11 @@ int BoardLayout::RowOfCell(int n) const {
     return cell(n).Row;
 }
 
+bool IsKeyCell(const Puzzle& puzzle, const BoardLayout& layout, int n) {
+    const int r = layout.RowOfCell(n);
+    return r != 0 && layout.cell(n).Index == puzzle.keyCellInRow(r);
+}
+
 BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth) {
     BoardLayout b;
     b.FormWidth = formWidth;

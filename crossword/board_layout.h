@@ -14,10 +14,11 @@ namespace crossword {
 inline constexpr std::int32_t CellWidth = 30;
 inline constexpr std::int32_t CellPitch = 31;  // between neighbouring cells, both directions
 
-// Design positions of the row slots, kept by the labels and pictures of rows
-// that have no cells.
+// Design positions of the row slots' number labels and check pictures. The
+// layout moves them beside the board; rows that have no cells keep these tops.
 constexpr std::int32_t DesignNumberLabelTop(int r) { return 85 + CellPitch * (r - 1); }
 constexpr std::int32_t DesignPictureTop(int r) { return 75 + CellPitch * (r - 1); }
+inline constexpr std::int32_t DesignPictureLeft = 104;  // until the row is first solved
 
 struct CellPlace {
     int Row = 0;    // 1..RowCount
@@ -49,6 +50,9 @@ struct BoardLayout {
     // 0 when n lies in no row.
     int RowOfCell(int n) const;
 };
+
+// Whether cell n (1..CellCount) lies in its row's key column.
+bool IsKeyCell(const Puzzle& puzzle, const BoardLayout& layout, int n);
 
 // x / 2 rounded to the nearest integer, halves to the even neighbour.
 std::int32_t HalfRoundedToEven(std::int32_t x);

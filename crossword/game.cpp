@@ -5,7 +5,6 @@ namespace crossword {
 Game::Game(std::int32_t formWidth, const Puzzle& puzzle)
     : puzzle_(&puzzle),
       layout_(ComputeBoardLayout(puzzle, formWidth)),
-      cells_(puzzle, layout_),
-      check_(puzzle, layout_) {}
+      state_(StartOfPlay(puzzle, layout_)) {}
 
 }  // namespace crossword

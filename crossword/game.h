@@ -1,13 +1,16 @@
-// One game of the crossword: the board layout, the cells and the check,
-// driven by the events a window sends. A window shows what it exposes.
+// One game of the crossword: the puzzle, its board layout and the play
+// state, with the events a window sends. A window shows what the state says
+// and holds the input focus itself.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "answer_check.h"
 #include "board_layout.h"
 #include "cell_entry.h"
+#include "play_state.h"
 #include "puzzle.h"
 
 namespace crossword {
@@ -16,31 +19,27 @@ class Game {
 public:
     // The puzzle must outlive the game.
     explicit Game(std::int32_t formWidth, const Puzzle& puzzle = BuiltInPuzzle);
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
 
     const Puzzle& puzzle() const { return *puzzle_; }
     const BoardLayout& layout() const { return layout_; }
-    const CellBoard& cells() const { return cells_; }
-    const AnswerCheck& check() const { return check_; }
+    const PlayState& state() const { return state_; }
 
-    void FormActivate() { cells_.FormActivate(); }
-    void EdKeyPress(int cell, char32_t key) { cells_.EdKeyPress(cell, key); }
+    bool IsKeyCell(int cell) const { return crossword::IsKeyCell(*puzzle_, layout_, cell); }
+    std::u32string RowText(int r) const { return crossword::RowText(state_, layout_, r); }
+
+    // Returns the cell that gets the focus next (see cell_entry.h).
+    int EdKeyPress(int cell, char32_t key) { return crossword::EdKeyPress(state_, cell, key); }
     // A key was released while a cell had the focus: the check runs; the
     // completion message, if any, is for the window to show.
-    std::optional<DialogMessage> EdKeyUp() { return check_.prover(cells_); }
-    void EdClick(int cell) { cells_.EdClick(cell); }
-    DialogMessage Button1Click() { return check_.Button1Click(cells_.CurCell()); }
-
-    void FocusCell(int cell) { cells_.FocusCell(cell); }
-    void FocusLeftCells() { cells_.FocusLeftCells(); }
-    void ReplaceText(int cell, std::u32string_view text) { cells_.ReplaceText(cell, text); }
+    std::optional<DialogMessage> EdKeyUp() { return prover(state_, *puzzle_, layout_); }
+    void EdClick(int cell) { crossword::EdClick(state_, cell); }
+    DialogMessage Button1Click() { return crossword::Button1Click(state_, *puzzle_, layout_); }
+    void ReplaceText(int cell, std::u32string_view text) { crossword::ReplaceText(state_, cell, text); }
 
 private:
     const Puzzle* puzzle_;
     BoardLayout layout_;
-    CellBoard cells_;
-    AnswerCheck check_;
+    PlayState state_;
 };
 
 }  // namespace crossword

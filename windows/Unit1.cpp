@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -63,7 +62,6 @@ QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
 TForm1::TForm1(DisplayMode& display, const Puzzle& puzzle) : display_(display), puzzle_(puzzle) {
     CreateDesignedControls();
     FormCreate();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 TForm1::~TForm1() { FormDestroy(); }
@@ -95,14 +93,14 @@ void TForm1::CreateDesignedControls() {
 
     const QFont numberFont = Arial(19);
     for (int r = 1; r <= RowCount; ++r)
-        c[r - 1] = NewLabel(this, QStringLiteral("%1.").arg(r), numberFont, {140, 85 + 31 * (r - 1), 32, 22},
-                            Qt::AlignRight | Qt::AlignTop);
+        c[r - 1] = NewLabel(this, QStringLiteral("%1.").arg(r), numberFont,
+                            {140, DesignNumberLabelTop(r), 32, 22}, Qt::AlignRight | Qt::AlignTop);
 
     const QPixmap thumbsUp = QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/thumbsup.gif")));
     for (int r = 1; r <= RowCount; ++r) {
         v[r - 1] = new QLabel(this);
         v[r - 1]->setPixmap(thumbsUp);
-        v[r - 1]->setGeometry(104, 75 + 31 * (r - 1), thumbsUp.width(), thumbsUp.height());
+        v[r - 1]->setGeometry(DesignPictureLeft, DesignPictureTop(r), thumbsUp.width(), thumbsUp.height());
         v[r - 1]->setAccessibleName(QStringLiteral("строка %1 решена").arg(r));  // shown only then
         v[r - 1]->hide();
     }
@@ -189,7 +187,7 @@ void TForm1::CreateCells() {
         auto* cell = new TEdit(n, this);
         cell->setFont(cellFont);
         cell->setGeometry(layout.cell(n).Left, layout.cell(n).Top, CellWidth, height);
-        cell->setAccessibleName(CellAccessibleName(layout.cell(n), game_->cells().IsKeyCell(n)));
+        cell->setAccessibleName(CellAccessibleName(layout.cell(n), game_->IsKeyCell(n)));
         cell->installEventFilter(this);
         connect(cell, &TEdit::clicked, this, &TForm1::EdClick);
         connect(cell, &QLineEdit::textEdited, this,
@@ -199,7 +197,6 @@ void TForm1::CreateCells() {
 }
 
 void TForm1::FormDestroy() {
-    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     for (TEdit* cell : Cells) delete cell;
     Cells.clear();
     display_.SetScreenResolution(SavedScreenWidth, SavedScreenHeight);
@@ -216,7 +213,6 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    game_->FormActivate();
     if (!Cells.empty()) cell(1)->setFocus(Qt::TabFocusReason);
 }
 
@@ -265,8 +261,8 @@ void TForm1::FormKeyPress(char32_t key) {
 }
 
 void TForm1::EdKeyPress(int n, char32_t key) {
-    game_->EdKeyPress(n, key);
-    cell(game_->cells().FocusedCell())->setFocus(Qt::TabFocusReason);  // selects its letter
+    if (const int next = game_->EdKeyPress(n, key))
+        cell(next)->setFocus(Qt::TabFocusReason);  // selects its letter
     ShowCells();
 }
 
@@ -285,15 +281,7 @@ void TForm1::EdClick(int n) {
 
 void TForm1::EdTextEdited(int n, const QString& text) {
     game_->ReplaceText(n, ToU32(text));
-    cell(n)->ShowCell(game_->cells().cell(n));
-}
-
-void TForm1::FocusChanged(QWidget* now) {
-    if (!now || now->window() != this || !game_) return;
-    if (const int n = CellNumber(now))
-        game_->FocusCell(n);
-    else
-        game_->FocusLeftCells();
+    cell(n)->ShowCell(game_->state().cell(n));
 }
 
 void TForm1::Button1Click() { ShowMessage(game_->Button1Click()); }
@@ -301,15 +289,15 @@ void TForm1::Button1Click() { ShowMessage(game_->Button1Click()); }
 void TForm1::Button2Click() { close(); }
 
 void TForm1::ShowCells() {
-    for (TEdit* edit : Cells) edit->ShowCell(game_->cells().cell(edit->Tag()));
+    for (TEdit* edit : Cells) edit->ShowCell(game_->state().cell(edit->Tag()));
 }
 
 void TForm1::ShowPictures() {
-    const AnswerCheck& check = game_->check();
     for (int r = 1; r <= RowCount; ++r) {
         QLabel* picture = v[static_cast<std::size_t>(r - 1)];
-        picture->move(check.PictureLeft(r), picture->y());
-        picture->setVisible(check.PictureVisible(r));
+        const CheckPicture& shown = game_->state().picture(r);
+        picture->move(shown.Left, picture->y());
+        picture->setVisible(shown.Visible);
     }
 }
 

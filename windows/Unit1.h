@@ -71,7 +71,6 @@ private:
     void EdKeyUp();
     void EdClick(int n);
     void EdTextEdited(int n, const QString& text);
-    void FocusChanged(QWidget* now);
     void prover();
 
     void CreateCells();

@@ -4,7 +4,7 @@
 
 #include <QLineEdit>
 
-#include "cell_entry.h"
+#include "play_state.h"
 
 namespace crossword {
 

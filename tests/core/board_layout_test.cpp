@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "play.h"
@@ -72,6 +74,8 @@ struct WidthCase {
     std::int32_t boardLeft;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* os) { *os << "width " << c.formWidth; }
+
 class BoardLeftForWidth : public ::testing::TestWithParam<WidthCase> {};
 
 // Only the horizontal values follow the width; the centring rounds halves to even.
@@ -87,7 +91,8 @@ TEST_P(BoardLeftForWidth, CentresTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(Widths, BoardLeftForWidth,
                          ::testing::Values(WidthCase{1020, 223}, WidthCase{1276, 351}, WidthCase{1019, 222},
-                                           WidthCase{1021, 224}, WidthCase{1023, 224}, WidthCase{500, -37}));
+                                           WidthCase{1021, 224}, WidthCase{1023, 224}, WidthCase{500, -37}),
+                         [](const auto& info) { return "Width" + std::to_string(info.param.formWidth); });
 
 TEST(BoardLayout, RoundsHalvesToEven) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {{445, 222}, {447, 224}, {449, 224}, {-2, -1},

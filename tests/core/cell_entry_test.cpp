@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game.h"
 #include "play.h"
 
@@ -9,45 +11,40 @@ namespace crossword {
 namespace {
 
 using testing::Letters;
-using testing::Type;
-using testing::TypeAt;
+using testing::Pupil;
 
 class CellEntry : public ::testing::Test {
 protected:
     Game game{1020};
-    const CellBoard& cells = game.cells();
-    TColor color(int n) const { return cells.cell(n).Color; }
+    Pupil pupil{game};
+    const PlayState& state = game.state();
+    TColor color(int n) const { return state.cell(n).Color; }
 };
 
 TEST_F(CellEntry, StartColoursCellOneAndTheKeyColumn) {
-    for (int n = 1; n <= cells.CellCount(); ++n) {
+    for (int n = 1; n <= state.CellCount(); ++n) {
         SCOPED_TRACE(n);
-        if (cells.IsKeyCell(n))
+        EXPECT_TRUE(state.cell(n).empty());
+        if (game.IsKeyCell(n))
             EXPECT_EQ(color(n), KeyCellColor);
         else
             EXPECT_EQ(color(n), n == 1 ? CurrentCellColor : clWindow);
     }
-    EXPECT_EQ(cells.CurCell(), 0);
-    EXPECT_EQ(cells.FocusedCell(), 0);
-    game.FormActivate();
-    EXPECT_EQ(cells.FocusedCell(), 1);
-    EXPECT_EQ(cells.CurCell(), 0);
+    EXPECT_EQ(state.CurCell, 0);
 }
 
 TEST_F(CellEntry, KeyCellThatIsCellOneKeepsTheKeyColour) {
     constexpr Puzzle keyFirst{U"t", {{{U"аб", U"", 0}}}, 1};
     Game g{1020, keyFirst};
-    EXPECT_EQ(g.cells().cell(1).Color, KeyCellColor);
-    EXPECT_EQ(g.cells().cell(2).Color, clWindow);
+    EXPECT_EQ(g.state().cell(1).Color, KeyCellColor);
+    EXPECT_EQ(g.state().cell(2).Color, clWindow);
 }
 
 TEST_F(CellEntry, TypingALetterFillsTheCellAndMovesOn) {
-    game.FormActivate();
-    Type(game, U"п");
-    EXPECT_EQ(Letters(game, 1, 2), "п_");
-    EXPECT_EQ(cells.FocusedCell(), 2);
+    EXPECT_EQ(game.EdKeyPress(1, U'п'), 2);
+    EXPECT_EQ(Letters(state, 1, 2), "п_");
     EXPECT_EQ(color(2), CurrentCellColor);
-    EXPECT_EQ(cells.CurCell(), 1);
+    EXPECT_EQ(state.CurCell, 1);
 }
 
 struct KeyCase {
@@ -56,18 +53,19 @@ struct KeyCase {
     const char* held;  // what cell 2 holds afterwards, "_" for empty
 };
 
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyIntoFilledCell : public CellEntry, public ::testing::WithParamInterface<KeyCase> {};
 
 // Every key producing a character empties the cell, and only а..я refills it;
 // the focus advances either way and the cell typed into keeps its colour.
 TEST_P(KeyIntoFilledCell, EmptiesAdvancesAndKeepsOnlyLetters) {
-    TypeAt(game, 2, U"и");
+    pupil.TypeAt(2, U"и");
     game.EdClick(2);
     const TColor before = color(2);
-    game.EdKeyPress(2, GetParam().key);
-    EXPECT_EQ(Letters(game, 2, 2), GetParam().held);
-    EXPECT_EQ(cells.FocusedCell(), 3);
-    EXPECT_EQ(cells.CurCell(), 2);
+    EXPECT_EQ(game.EdKeyPress(2, GetParam().key), 3);
+    EXPECT_EQ(Letters(state, 2, 2), GetParam().held);
+    EXPECT_EQ(state.CurCell, 2);
     EXPECT_EQ(color(2), before);
     EXPECT_EQ(color(3), CurrentCellColor);
 }
@@ -85,32 +83,31 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyIntoFilledCell,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(CellEntry, LastCellWrapsToCellOne) {
-    TypeAt(game, 73, U"а");
-    EXPECT_EQ(cells.FocusedCell(), 1);
+    game.EdClick(73);
+    EXPECT_EQ(game.EdKeyPress(73, U'а'), 1);
     EXPECT_EQ(color(1), CurrentCellColor);
-    EXPECT_EQ(Letters(game, 73, 73), "а");
+    EXPECT_EQ(Letters(state, 73, 73), "а");
 
     constexpr Puzzle keyFirst{U"t", {{{U"аб", U"", 0}}}, 1};
     Game g{1020, keyFirst};
-    TypeAt(g, 2, U"б");
-    EXPECT_EQ(g.cells().FocusedCell(), 1);
-    EXPECT_EQ(g.cells().cell(1).Color, KeyCellColor);
+    EXPECT_EQ(g.EdKeyPress(2, U'б'), 1);
+    EXPECT_EQ(g.state().cell(1).Color, KeyCellColor);
 }
 
 TEST_F(CellEntry, KeysNeverRecolourAKeyCell) {
-    TypeAt(game, 4, U"а");
-    EXPECT_EQ(cells.FocusedCell(), 5);
+    pupil.TypeAt(4, U"а");
+    EXPECT_EQ(pupil.Focused(), 5);
     EXPECT_EQ(color(5), KeyCellColor);
-    Type(game, U"гп_ё");  // into key cell 5 and past it
+    pupil.Type(U"гп_ё");  // into key cell 5 and past it
     EXPECT_EQ(color(5), KeyCellColor);
     game.EdClick(5);
     EXPECT_EQ(color(5), KeyCellColor);
-    EXPECT_EQ(cells.CurCell(), 5);
+    EXPECT_EQ(state.CurCell, 5);
 }
 
 TEST_F(CellEntry, ClickWhitensEmptyCellsAndColoursTheClickedOne) {
-    game.FormActivate();
-    Type(game, U"пи");  // cells 1, 2 filled and yellow-or-default, cell 3 yellow and empty
+    pupil.Activate();
+    pupil.Type(U"пи");  // cells 1, 2 filled and yellow, cell 3 yellow and empty
     EXPECT_EQ(color(3), CurrentCellColor);
     game.EdClick(10);
     EXPECT_EQ(color(1), CurrentCellColor) << "filled cells keep their colour";
@@ -119,23 +116,12 @@ TEST_F(CellEntry, ClickWhitensEmptyCellsAndColoursTheClickedOne) {
     EXPECT_EQ(color(9), clWhite);
     EXPECT_EQ(color(16), KeyCellColor);
     EXPECT_EQ(color(10), CurrentCellColor);
-    EXPECT_EQ(cells.CurCell(), 10);
-    EXPECT_EQ(cells.FocusedCell(), 10);
-    EXPECT_EQ(Letters(game, 1, 3), "пи_") << "a click changes no text";
+    EXPECT_EQ(state.CurCell, 10);
+    EXPECT_EQ(Letters(state, 1, 3), "пи_") << "a click changes no text";
 
     game.EdClick(1);  // a filled cell, clicked: yellow although it holds a letter
     EXPECT_EQ(color(1), CurrentCellColor);
     EXPECT_EQ(color(10), clWhite);
-}
-
-TEST_F(CellEntry, FocusByOtherMeansColoursNothing) {
-    game.EdClick(20);
-    game.FocusCell(30);
-    EXPECT_EQ(cells.FocusedCell(), 30);
-    EXPECT_EQ(color(30), clWhite);
-    EXPECT_EQ(cells.CurCell(), 20);
-    game.FocusLeftCells();
-    EXPECT_EQ(cells.FocusedCell(), 0);
 }
 
 TEST_F(CellEntry, OtherTextChangesKeepAtMostOneLetter) {
@@ -146,22 +132,20 @@ TEST_F(CellEntry, OtherTextChangesKeepAtMostOneLetter) {
     };
     for (auto [text, held] : cases) {
         game.ReplaceText(8, text);
-        EXPECT_EQ(Letters(game, 8, 8), held);
+        EXPECT_EQ(Letters(state, 8, 8), held);
     }
-    EXPECT_EQ(cells.CurCell(), 0) << "only typing and clicks choose the current cell";
+    EXPECT_EQ(state.CurCell, 0) << "only typing and clicks choose the current cell";
     EXPECT_EQ(color(8), clWindow);
 }
 
 TEST_F(CellEntry, EventsForCellsThatDoNotExistAreIgnored) {
+    const PlayState before = state;
     for (int n : {0, -1, 74, 150, 1 << 30}) {
-        game.EdKeyPress(n, U'а');
+        EXPECT_EQ(game.EdKeyPress(n, U'а'), 0) << n;
         game.EdClick(n);
         game.ReplaceText(n, U"а");
-        game.FocusCell(n);
     }
-    EXPECT_EQ(cells.CurCell(), 0);
-    EXPECT_EQ(cells.FocusedCell(), 0);
-    EXPECT_EQ(color(9), clWindow);
+    EXPECT_EQ(state, before);
 }
 
 }  // namespace

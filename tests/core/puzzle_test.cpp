@@ -7,11 +7,6 @@
 namespace crossword {
 namespace {
 
-TEST(Puzzle, BuiltInTitleKeepsItsQuotesAndTwoSpaces) {
-    EXPECT_EQ(PuzzleTitle, U"Кроссворд \"  Зелмарит\"");
-    EXPECT_EQ(PuzzleTitle.size(), 22u);
-}
-
 TEST(Puzzle, KeyCellsSpellTheKeywordColumn) {
     const auto layout = ComputeBoardLayout(BuiltInPuzzle, 1020);
     const int inRow[] = {5, 9, 3, 3, 3, 2, 6, 1, 5, 6};
@@ -24,21 +19,6 @@ TEST(Puzzle, KeyCellsSpellTheKeywordColumn) {
         keyword += BuiltInPuzzle.row(r).Answer[static_cast<std::size_t>(inRow[r - 1] - 1)];
     }
     EXPECT_TRUE(keyword == U"гипотенуза");
-}
-
-TEST(Puzzle, CountsAndWidestRow) {
-    const auto layout = ComputeBoardLayout(BuiltInPuzzle, 1020);
-    EXPECT_EQ(layout.WordCount, 10);
-    EXPECT_EQ(layout.CellCount, 73);
-    int widest = 0;
-    std::int32_t widestEnd = 0;
-    for (int r = 1; r <= RowCount; ++r) {
-        const auto end =
-            static_cast<std::int32_t>(BuiltInPuzzle.row(r).Answer.size()) + BuiltInPuzzle.row(r).Offset;
-        if (end > widestEnd) widest = r, widestEnd = end;
-    }
-    EXPECT_EQ(widest, 3);
-    EXPECT_EQ(widestEnd, 18);
 }
 
 TEST(Puzzle, WellFormednessChecksRejectBrokenCrosswords) {

@@ -29,25 +29,16 @@ CheckedGame::CheckedGame(std::int32_t formWidth, const Puzzle& puzzle)
     }
     cellCount_ = next - 1;
 
-    const auto& cells = game_.cells();
-    FUZZ_CHECK(cells.CellCount() == cellCount_);
-    FUZZ_CHECK(cells.CurCell() == 0 && cells.FocusedCell() == 0);
+    const PlayState& state = game_.state();
+    FUZZ_CHECK(state.CellCount() == cellCount_);
+    FUZZ_CHECK(state.CurCell == 0 && state.HintCount == 0 && state.SolvedCount == 0);
     for (int n = 1; n <= cellCount_; ++n) {
         // The key cells follow from the layout alone, which never changes.
-        FUZZ_CHECK(cells.IsKeyCell(n) == IsKeyCell(n));
-        FUZZ_CHECK(cells.cell(n).empty());
-        if (!IsKeyCell(n)) FUZZ_CHECK(cells.cell(n).Color == (n == 1 ? CurrentCellColor : clWindow));
+        FUZZ_CHECK(game_.IsKeyCell(n) == IsKeyCell(n));
+        FUZZ_CHECK(state.cell(n).empty());
+        if (!IsKeyCell(n)) FUZZ_CHECK(state.cell(n).Color == (n == 1 ? CurrentCellColor : clWindow));
     }
     CheckRules();
-}
-
-CheckedGame::Snapshot CheckedGame::Take() const {
-    Snapshot s;
-    s.cells.reserve(static_cast<std::size_t>(cellCount_));
-    for (int n = 1; n <= game_.cells().CellCount(); ++n) s.cells.push_back(game_.cells().cell(n));
-    s.curCell = game_.cells().CurCell();
-    s.focused = game_.cells().FocusedCell();
-    return s;
 }
 
 bool CheckedGame::RowSpellsItsAnswer(int r) const {
@@ -55,72 +46,57 @@ bool CheckedGame::RowSpellsItsAnswer(int r) const {
     std::size_t length = 0;
     const auto answer = puzzle_.row(r).Answer;
     for (int n = firstCell_[At(r)]; n < firstCell_[At(r)] + static_cast<int>(answer.size()); ++n)
-        if (!game_.cells().cell(n).empty()) spelled[length++] = game_.cells().cell(n).Letter;
+        if (!game_.state().cell(n).empty()) spelled[length++] = game_.state().cell(n).Letter;
     return std::u32string_view(spelled.data(), length) == answer;
 }
 
 void CheckedGame::CheckRules() const {
-    const auto& cells = game_.cells();
-    const auto& check = game_.check();
-    FUZZ_CHECK(cells.CellCount() == cellCount_ && game_.layout().CellCount == cellCount_);
+    const PlayState& state = game_.state();
+    FUZZ_CHECK(state.CellCount() == cellCount_ && game_.layout().CellCount == cellCount_);
     for (int n = 1; n <= cellCount_; ++n) {
-        const Cell& cell = cells.cell(n);
+        const Cell& cell = state.cell(n);
         FUZZ_CHECK(cell.empty() || IsEntryLetter(cell.Letter));
         FUZZ_CHECK((cell.Color == KeyCellColor) == IsKeyCell(n));
         FUZZ_CHECK(cell.Color == clWindow || cell.Color == clWhite || cell.Color == CurrentCellColor ||
                    cell.Color == KeyCellColor);
     }
-    FUZZ_CHECK(cells.CurCell() >= 0 && cells.CurCell() <= cellCount_);
-    FUZZ_CHECK(cells.FocusedCell() >= 0 && cells.FocusedCell() <= cellCount_);
-    FUZZ_CHECK(check.HintCount() == hints_);
+    FUZZ_CHECK(state.CurCell >= 0 && state.CurCell <= cellCount_);
 
     int solved = 0;
     for (int r = 1; r <= RowCount; ++r) {
         solved += solved_[At(r)];
-        FUZZ_CHECK(check.PictureVisible(r) == solved_[At(r)]);
+        FUZZ_CHECK(state.picture(r).Visible == solved_[At(r)]);
         const auto besideNumber = game_.layout().NumberLabelLeft[At(r)] - (r == 10 ? 30 : 20);
-        FUZZ_CHECK(check.PictureLeft(r) == (everSolved_[At(r)] ? besideNumber : DesignPictureLeft));
+        FUZZ_CHECK(state.picture(r).Left == (everSolved_[At(r)] ? besideNumber : DesignPictureLeft));
     }
-    FUZZ_CHECK(check.SolvedCount() == solved);
+    FUZZ_CHECK(state.SolvedCount == solved);
 }
 
-void CheckedGame::CheckUnchanged(const Snapshot& before, int letterCell, int colourCell) const {
-    const auto& cells = game_.cells();
-    FUZZ_CHECK(static_cast<std::size_t>(cells.CellCount()) == before.cells.size());
-    for (int n = 1; n <= cellCount_; ++n) {
-        if (n != letterCell) FUZZ_CHECK(cells.cell(n).Letter == before.cells[At(n)].Letter);
-        if (n != colourCell) FUZZ_CHECK(cells.cell(n).Color == before.cells[At(n)].Color);
-    }
-    FUZZ_CHECK(cells.CurCell() == before.curCell);
-    FUZZ_CHECK(cells.FocusedCell() == before.focused);
-}
-
-void CheckedGame::FormActivate() {
-    auto before = Take();
-    game_.FormActivate();
-    before.focused = 1;
-    CheckUnchanged(before);
-    CheckRules();
+void CheckedGame::CheckProgress(const PlayState& expected) const {
+    const PlayState& state = game_.state();
+    FUZZ_CHECK(state.Cells == expected.Cells);
+    FUZZ_CHECK(state.CurCell == expected.CurCell);
+    FUZZ_CHECK(state.HintCount == expected.HintCount);
 }
 
 void CheckedGame::EdKeyPress(int cell, char32_t key) {
-    auto before = Take();
-    game_.EdKeyPress(cell, key);
+    PlayState expected = game_.state();
+    const int next = game_.EdKeyPress(cell, key);
     if (IsCell(cell)) {
-        const int next = cell % cellCount_ + 1;
-        FUZZ_CHECK(game_.cells().cell(cell).Letter == (IsEntryLetter(key) ? key : 0));
-        FUZZ_CHECK(game_.cells().cell(next).Color == (IsKeyCell(next) ? KeyCellColor : CurrentCellColor));
-        before.curCell = cell;
-        before.focused = next;
-        CheckUnchanged(before, cell, next);
+        FUZZ_CHECK(next == cell % cellCount_ + 1);
+        expected.CurCell = cell;
+        expected.cell(next).Color = IsKeyCell(next) ? KeyCellColor : CurrentCellColor;
+        expected.cell(cell).Letter = IsEntryLetter(key) ? key : 0;
+        focused_ = next;
     } else {
-        CheckUnchanged(before);
+        FUZZ_CHECK(next == 0);
     }
+    FUZZ_CHECK(game_.state() == expected);
     CheckRules();
 }
 
 void CheckedGame::EdKeyUp() {
-    const auto before = Take();
+    const PlayState expected = game_.state();
     const auto message = game_.EdKeyUp();
     bool allSolved = true;
     for (int r = 1; r <= RowCount; ++r) {
@@ -132,64 +108,48 @@ void CheckedGame::EdKeyUp() {
     FUZZ_CHECK(message.has_value() == allSolved);
     if (message) {
         FUZZ_CHECK(message->Caption == DoneCaption);
-        FUZZ_CHECK(message->Text == (hints_ != 0 ? DoneWithHintsText : DoneText));
+        FUZZ_CHECK(message->Text == (expected.HintCount != 0 ? DoneWithHintsText : DoneText));
     }
-    CheckUnchanged(before);
+    CheckProgress(expected);
     CheckRules();
 }
 
 void CheckedGame::EdClick(int cell) {
-    auto before = Take();
+    PlayState expected = game_.state();
     game_.EdClick(cell);
     if (IsCell(cell)) {
         // Empty cells turn white and the clicked one current; key cells keep their colour.
         for (int n = 1; n <= cellCount_; ++n) {
-            Cell& c = before.cells[At(n)];
+            Cell& c = expected.cell(n);
             if (IsKeyCell(n)) continue;
             if (n == cell)
                 c.Color = CurrentCellColor;
             else if (c.empty())
                 c.Color = clWhite;
         }
-        before.curCell = cell;
-        before.focused = cell;
+        expected.CurCell = cell;
+        focused_ = cell;  // the click gave it the focus
     }
-    CheckUnchanged(before);
+    FUZZ_CHECK(game_.state() == expected);
     CheckRules();
 }
 
 void CheckedGame::Button1Click() {
-    const auto before = Take();
+    PlayState expected = game_.state();
     const auto hint = game_.Button1Click();
-    ++hints_;
+    ++expected.HintCount;
     // The hint is the answer of CurCell's row; before any cell is current, row 1's.
-    const int cur = game_.cells().CurCell();
+    const int cur = expected.CurCell;
     FUZZ_CHECK(cur == 0 || IsCell(cur));
     const int r = cur == 0 ? 1 : RowOf(cur);
     FUZZ_CHECK(hint.Caption == HintCaption);
     FUZZ_CHECK(hint.Text == puzzle_.row(r).Answer);
-    CheckUnchanged(before);
-    CheckRules();
-}
-
-void CheckedGame::FocusCell(int cell) {
-    auto before = Take();
-    game_.FocusCell(cell);
-    if (IsCell(cell)) before.focused = cell;
-    CheckUnchanged(before);
-    CheckRules();
-}
-
-void CheckedGame::FocusLeftCells() {
-    auto before = Take();
-    game_.FocusLeftCells();
-    before.focused = 0;
-    CheckUnchanged(before);
+    FUZZ_CHECK(game_.state() == expected);
     CheckRules();
 }
 
 void CheckedGame::ReplaceText(int cell, std::u32string_view text) {
-    const auto before = Take();
+    PlayState expected = game_.state();
     game_.ReplaceText(cell, text);
     if (IsCell(cell)) {
         char32_t kept = 0;
@@ -198,11 +158,9 @@ void CheckedGame::ReplaceText(int cell, std::u32string_view text) {
                 kept = c;
                 break;
             }
-        FUZZ_CHECK(game_.cells().cell(cell).Letter == kept);
-        CheckUnchanged(before, cell);
-    } else {
-        CheckUnchanged(before);
+        expected.cell(cell).Letter = kept;
     }
+    FUZZ_CHECK(game_.state() == expected);
     CheckRules();
 }
 

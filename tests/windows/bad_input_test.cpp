@@ -27,7 +27,7 @@ void PressInto(TEdit* cell, char32_t code) {
 TEST(BadInput, EveryCodePointAsAKeyIntoAFilledCell) {
     WindowDriver w;
     TEdit* cell = w.Cell(8);
-    const CellBoard& board = w.form->game().cells();
+    const PlayState& board = w.form->game().state();
     std::vector<char32_t> codes;
     for (char32_t c = 1; c <= 0xFFFF; ++c)
         if (c < 0xD800 || c > 0xDFFF) codes.push_back(c);  // surrogates are no characters
@@ -81,7 +81,7 @@ TEST(BadInput, PastedTextLeavesAtMostOneLetter) {
         QApplication::clipboard()->setText(text);
         w.Cell(20)->paste();
         EXPECT_EQ(w.Cell(20)->text(), held) << name;
-        EXPECT_EQ(QString::fromStdU32String(w.form->game().cells().RowText(3)), held) << name;
+        EXPECT_EQ(QString::fromStdU32String(w.form->game().RowText(3)), held) << name;
     }
 }
 
@@ -98,7 +98,7 @@ TEST(BadInput, DroppedTextLeavesAtMostOneLetter) {
         QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cell, &drop);
         EXPECT_EQ(cell->text(), held) << name;
-        const Cell& model = w.form->game().cells().cell(20);
+        const Cell& model = w.form->game().state().cell(20);
         EXPECT_EQ(model.empty() ? QString() : QString::fromUcs4(&model.Letter, 1), held) << name;
     }
 }
@@ -118,7 +118,7 @@ TEST(BadInput, TextDroppedBesideALetter) {
         QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(cell, &drop);
         ASSERT_EQ(cell->text().size(), 1) << dropped.toStdString();
-        const Cell& model = w.form->game().cells().cell(20);
+        const Cell& model = w.form->game().state().cell(20);
         EXPECT_TRUE(Accepted(model.Letter)) << dropped.toStdString();
         EXPECT_EQ(cell->text(), QString::fromUcs4(&model.Letter, 1)) << dropped.toStdString();
     }

@@ -83,8 +83,7 @@ TEST(MainWindow, TypingALetterMovesOnAndChecksOnRelease) {
     EXPECT_EQ(w.Cell(1)->text(), "п");
     EXPECT_EQ(w.FocusedCell(), 2);
     EXPECT_EQ(CellColour(w.Cell(2)), Yellow);
-    EXPECT_EQ(w.form->game().cells().CurCell(), 1);
-    EXPECT_EQ(w.form->game().cells().FocusedCell(), 2);
+    EXPECT_EQ(w.form->game().state().CurCell, 1);
 }
 
 TEST(MainWindow, RejectedKeysEmptyTheCellAndMoveOn) {
@@ -113,7 +112,7 @@ TEST(MainWindow, KeysWithoutACharacterKeepTheEditControlsOwnBehaviour) {
     EXPECT_EQ(w.FocusedCell(), 1) << "arrows move the caret, not the focus";
     QTest::keyClick(w.Cell(1), Qt::Key_Delete);
     EXPECT_EQ(w.Cell(1)->text(), "");
-    EXPECT_TRUE(w.form->game().cells().cell(1).empty()) << "the game follows the edit";
+    EXPECT_TRUE(w.form->game().state().cell(1).empty()) << "the game follows the edit";
 }
 
 TEST(MainWindow, PastedTextLeavesAtMostOneLetter) {
@@ -125,7 +124,7 @@ TEST(MainWindow, PastedTextLeavesAtMostOneLetter) {
         QApplication::clipboard()->setText(pasted);
         w.Cell(8)->paste();
         EXPECT_EQ(w.Cell(8)->text(), held) << pasted.toStdString();
-        EXPECT_EQ(ToQString(w.form->game().cells().RowText(2)), held);
+        EXPECT_EQ(ToQString(w.form->game().RowText(2)), held);
     }
 }
 
@@ -185,13 +184,12 @@ TEST(MainWindow, HintShowsTheCurrentRowAndKeepsTheButtonFocused) {
     EXPECT_EQ(w.messages[0].caption, "Подсказка");
     EXPECT_EQ(w.messages[0].text, "пифагор");
     EXPECT_EQ(QApplication::focusWidget(), w.form->Button1);
-    EXPECT_EQ(w.form->game().cells().FocusedCell(), 0);
 
     w.Type("п");  // reaches no cell
     EXPECT_EQ(w.Cell(1)->text(), "");
     w.Key(Qt::Key_Space, " ");  // another hint, counted
     EXPECT_EQ(w.messages.size(), 2u);
-    EXPECT_EQ(w.form->game().check().HintCount(), 2);
+    EXPECT_EQ(w.form->game().state().HintCount, 2);
 
     w.Click(w.Cell(8));
     w.Click(w.form->Button1);
@@ -225,7 +223,6 @@ TEST(MainWindow, TabOrderIsButtonsThenCellsAndRunsTheCheckOnRelease) {
     EXPECT_EQ(QApplication::focusWidget(), w.form->Button2);
     w.Key(Qt::Key_Tab, "\t");
     EXPECT_EQ(w.FocusedCell(), 1);
-    EXPECT_EQ(w.form->game().cells().FocusedCell(), 1);
     EXPECT_EQ(CellColour(w.Cell(1)), QColor(Qt::white)) << "Tab colours nothing";
     w.Key(Qt::Key_Backtab, "", Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), w.form->Button2);
