@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "qt_translation.h"
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
 #include "startup_preload.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
     // loaded for nothing.
     qputenv("QT_IM_MODULE", "none");
     QApplication application(argc, argv);
+    const auto qtTranslation = crossword::InstallQtTranslation();
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
     crossword::ShutdownSignals shutdownSignals;
     auto display = crossword::OpenGuardedDisplayMode(guardian);

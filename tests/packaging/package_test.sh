@@ -200,7 +200,7 @@ contents() {
         [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "no $field field"
     done
 
-    # Depends: what dpkg-shlibdeps found the program to need, and the fonts.
+    # Depends: what dpkg-shlibdeps found the program to need, the fonts and Qt's translations.
     local depends
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
@@ -212,7 +212,7 @@ contents() {
         names+="$package "
         installed_satisfies "$package" "$op" "$ver" || fail "'$relation' does not hold on this machine"
     done < <(sed 's/, /\n/g' <<<"$depends")
-    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxrandr2 libx11-6 fonts-liberation2; do
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxrandr2 libx11-6 fonts-liberation2 qt6-translations-l10n; do
         [[ $names == *" $package "* ]] || fail "Depends lacks $package"
     done
 
