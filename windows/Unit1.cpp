@@ -37,6 +37,13 @@ void Colour(QLabel* label, const QColor& colour) {
     label->setPalette(p);
 }
 
+// A key pressed with Alt, or with Meta (Super, the Windows key), is a menu or
+// desktop shortcut and types nothing. AltGr is no such key: it types
+// characters on many layouts, and Qt reports it as a group switch.
+bool ShortcutKey(const QKeyEvent& event) {
+    return event.modifiers().testAnyFlags(Qt::AltModifier | Qt::MetaModifier);
+}
+
 // The character a key press produces, or 0 for keys that produce none (the
 // arrows, Shift, Tab, Delete): those keep the edit control's own behaviour.
 char32_t TypedCharacter(const QKeyEvent& event) {
@@ -241,8 +248,12 @@ int TForm1::CellNumber(const QObject* object) const {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
-        const char32_t key = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        const char32_t key = TypedCharacter(keyEvent);
         if (key == 0) return false;
+        // A shortcut key has text but types nothing: neither the game nor the
+        // cell's edit control sees its press. Its release still runs the check.
+        if (ShortcutKey(keyEvent)) return CellNumber(watched) != 0;
         // The window sees every typed character first, then the focused cell.
         FormKeyPress(key);
         if (const int n = CellNumber(watched)) {
