@@ -7,6 +7,8 @@
 #   refused           a display without 1024 x 768 (Xvfb) keeps its size
 #   typing            the whole crossword typed at full speed: no keystroke
 #                     is lost, and the completion message opens
+#   shortcut_keys     letters pressed with Alt or Super among the answers
+#                     type nothing: the crossword still comes out solved
 set -uo pipefail
 ulimit -c 0  # the crash cases leave no core files
 program=$1
@@ -40,6 +42,16 @@ ending_case() {
 untouched=no
 
 
+# A case that types Cyrillic: a second layout, as on a Russian classroom
+# keyboard, and the program started: start_typing_case NAME
+start_typing_case() {
+    case_name=$1
+    start_x_server dummy
+    setxkbmap -layout us,ru || fail "setxkbmap could not add the Russian layout"
+    reset_display
+    start_program || exit 1
+}
+
 send() { kill "-$1" "$program_pid"; }
 send_to_group() { kill "-$1" -- "-$program_pid"; }
 
@@ -70,12 +82,7 @@ refused)
     ending_case refused 1280x1024 1276x1020+2+2 0 press_escape
     ;;
 typing)
-    start_x_server dummy
-    # Cyrillic keys in a second layout, as on a Russian classroom keyboard.
-    setxkbmap -layout us,ru || fail "setxkbmap could not add the Russian layout"
-    case_name=typing
-    reset_display
-    start_program || exit 1
+    start_typing_case typing
     xdotool windowfocus --sync "$window"
     # Every answer, row after row, without a pause: the focus runs from cell
     # to cell by itself, so one lost or misplaced letter spoils a row.
@@ -90,6 +97,20 @@ typing)
     wait_for_exit
     expect "the exit code" 0 "$exit_code"
     eventually screen_is "$start_mode" || fail "the screen stayed $(screen_size), not back at $start_mode"
+    ;;
+shortcut_keys)
+    start_typing_case shortcut_keys
+    xdotool windowfocus --sync "$window"
+    # Were any of them typed, every later letter would land one cell further on.
+    xdotool type --delay 0 'пифаго'
+    xdotool key alt+Cyrillic_er super+Cyrillic_er alt+shift+Cyrillic_er alt+1
+    xdotool type --delay 0 'рбиссектрисатупоугольныйсторонакатетвершинамедианауголотрезоквысота'
+    eventually completion_open || fail "the completion message did not open: a shortcut key typed something"
+    xdotool key space
+    eventually completion_closed || fail "space did not close the completion message"
+    press_escape
+    wait_for_exit
+    expect "the exit code" 0 "$exit_code"
     ;;
 *)
     echo "crossword_e2e.sh: unknown scenario $scenario" >&2
