@@ -66,9 +66,11 @@ struct Delivery {
 
 const Delivery Deliveries[] = {
     {"ten thousand letters", Repeated("гипотенуза", 1000), "г"},
+    {"Latin", "Hello", ""},
     {"right-to-left", "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627", ""},
     {"right-to-left then a letter", "\u202Eабв", "а"},
     {"emoji", "😀👍🏽", ""},
+    {"emoji then a letter", "😀е", "е"},
     {"combining marks", "и\u0306\u0301\u0308", "и"},
     {"capitals and ё", "ЁЖИКёж", "ж"},
     {"control characters", "\t\r\n\x1b", ""},

@@ -52,7 +52,8 @@ TEST(MainWindow, FillsA1024By768ScreenAsDesigned) {
     EXPECT_EQ(f.Lbl[0]->text(), "1. Математик древности.");
     EXPECT_EQ(f.Lbl[9]->text(), "10. Отрезок в треугольнике.");
 
-    const int height = QFontMetrics(w.Cell(1)->font()).height() + 6;
+    // Liberation Sans bold at 14 points and 96 dpi is 21 pixels high, plus six border widths.
+    const int height = 27;
     EXPECT_EQ(w.Cell(1)->geometry(), QRect(347, 149, 30, height));
     EXPECT_EQ(w.Cell(30)->geometry(), QRect(750, 211, 30, height));
     EXPECT_EQ(w.Cell(73)->geometry(), QRect(471, 428, 30, height));
@@ -77,13 +78,26 @@ TEST(MainWindow, StartsOnCellOneInItsColours) {
     EXPECT_EQ(CellColour(w.Cell(2)), w.form->palette().color(QPalette::Base));
 }
 
+// Each key's release, in the cell focused by then, checks the rows: the
+// release of the row's last letter shows its picture, the next one's hides it.
 TEST(MainWindow, TypingALetterMovesOnAndChecksOnRelease) {
     WindowDriver w;
-    w.Type("п");
-    EXPECT_EQ(w.Cell(1)->text(), "п");
-    EXPECT_EQ(w.FocusedCell(), 2);
-    EXPECT_EQ(CellColour(w.Cell(2)), Yellow);
-    EXPECT_EQ(w.form->game().state().CurCell, 1);
+    QLabel* solved = w.form->v[0];
+    w.Type("пифаго");
+    w.Press(Qt::Key(u'Р'), "р");
+    EXPECT_EQ(w.Cell(7)->text(), "р");
+    EXPECT_EQ(w.FocusedCell(), 8);
+    EXPECT_EQ(CellColour(w.Cell(8)), Yellow);
+    EXPECT_EQ(w.form->game().state().CurCell, 7);
+    EXPECT_FALSE(solved->isVisible()) << "the press checks nothing";
+    w.Release(Qt::Key(u'Р'), "р");
+    EXPECT_TRUE(solved->isVisible()) << "the release checks";
+
+    w.Click(w.Cell(7));
+    w.Press(Qt::Key(u'Х'), "х");
+    EXPECT_TRUE(solved->isVisible());
+    w.Release(Qt::Key(u'Х'), "х");
+    EXPECT_FALSE(solved->isVisible()) << "so does the next one";
 }
 
 TEST(MainWindow, RejectedKeysEmptyTheCellAndMoveOn) {
@@ -113,19 +127,6 @@ TEST(MainWindow, KeysWithoutACharacterKeepTheEditControlsOwnBehaviour) {
     QTest::keyClick(w.Cell(1), Qt::Key_Delete);
     EXPECT_EQ(w.Cell(1)->text(), "");
     EXPECT_TRUE(w.form->game().state().cell(1).empty()) << "the game follows the edit";
-}
-
-TEST(MainWindow, PastedTextLeavesAtMostOneLetter) {
-    WindowDriver w;
-    const std::pair<QString, QString> cases[] = {
-        {"биссектриса", "б"}, {"Hello", ""}, {"\u05E9\u05DC\u05D5\u05DD", ""}, {"😀е", "е"}, {"е\u0301", "е"}};
-    for (const auto& [pasted, held] : cases) {
-        w.Cell(8)->clear();
-        QApplication::clipboard()->setText(pasted);
-        w.Cell(8)->paste();
-        EXPECT_EQ(w.Cell(8)->text(), held) << pasted.toStdString();
-        EXPECT_EQ(ToQString(w.form->game().RowText(2)), held);
-    }
 }
 
 TEST(MainWindow, WholeCrosswordTypedEndsInTheCompletionMessage) {
@@ -214,18 +215,34 @@ TEST(MainWindow, MainWindowIsNotKeptOnTopWhileTheDialogIsOpen) {
     EXPECT_TRUE(w.form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
+// Row 8 is filled in by pasting, which runs no check: only a key release in
+// a cell shows that the row is solved.
 TEST(MainWindow, TabOrderIsButtonsThenCellsAndRunsTheCheckOnRelease) {
     WindowDriver w;
+    const int row8 = w.form->game().layout().LastCellOfRow(7) + 1;
+    auto paste = [&](int n, const QString& letter) {
+        QApplication::clipboard()->setText(letter);
+        w.Cell(n)->selectAll();
+        w.Cell(n)->paste();
+    };
+    for (int i = 0; i < 4; ++i) paste(row8 + i, QStringLiteral("угол").at(i));
+    QLabel* solved = w.form->v[7];
     w.Click(w.Cell(73));
     w.Key(Qt::Key_Tab, "\t");
     EXPECT_EQ(QApplication::focusWidget(), w.form->Button1);
     w.Key(Qt::Key_Tab, "\t");
     EXPECT_EQ(QApplication::focusWidget(), w.form->Button2);
+    EXPECT_FALSE(solved->isVisible()) << "releases on the buttons check nothing";
     w.Key(Qt::Key_Tab, "\t");
     EXPECT_EQ(w.FocusedCell(), 1);
+    EXPECT_TRUE(solved->isVisible()) << "the release in cell 1 checks";
     EXPECT_EQ(CellColour(w.Cell(1)), QColor(Qt::white)) << "Tab colours nothing";
     w.Key(Qt::Key_Backtab, "", Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), w.form->Button2);
+
+    paste(row8, QStringLiteral("а"));
+    w.Key(Qt::Key_Tab, "\t");
+    EXPECT_FALSE(solved->isVisible()) << "so does the next release there";
 }
 
 struct CloseCase {
