@@ -6,6 +6,8 @@
 #   package_test.sh deb      BUILD_DIR DEB_DIR  cpack -G DEB into DEB_DIR
 #   package_test.sh contents DEB_DIR VERSION    the package's files, control fields and changelog
 #   package_test.sh lintian  DEB_DIR            lintian finds no error
+#   package_test.sh configure SOURCE WORK_DIR   the package's build (scripts/package) is
+#                                               configured without the tests' and benchmarks' tools
 set -euo pipefail
 
 app_id=crossword-zelmarit
@@ -242,6 +244,22 @@ run_lintian() {
     finish
 }
 
+# What only the tests and benchmarks use, the package's build must not look for.
+configure_package_build() {
+    local source=$1 work=$2
+    need cmake
+    rm -rf "$work"
+    if ! cmake -S "$source" -B "$work" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >"$work.log" 2>&1; then
+        cat "$work.log" >&2
+        fail "the package's build does not configure without GoogleTest and Google Benchmark"
+    elif grep -q '^VALGRIND' "$work/CMakeCache.txt"; then
+        fail "the package's build looks for valgrind"
+    fi
+    rm -rf "$work" "$work.log"
+    finish
+}
+
 step=$1
 shift
 case $step in
@@ -251,5 +269,6 @@ case $step in
     deb) deb "$@" ;;
     contents) contents "$@" ;;
     lintian) run_lintian "$@" ;;
-    *) echo "usage: $0 install|desktop|metainfo|deb|contents|lintian ARGS" >&2; exit 2 ;;
+    configure) configure_package_build "$@" ;;
+    *) echo "usage: $0 install|desktop|metainfo|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
 esac
