@@ -225,6 +225,13 @@ contents() {
     local top
     top=$(zcat "$root/usr/share/doc/crossword-zelmarit/changelog.gz" | head -n 1)
     [[ $top == "crossword-zelmarit ($version) "* ]] || fail "the changelog's latest entry is not version $version: $top"
+    # One contact address: the maintainer signs the changelog and is the copyright file's contact.
+    local maintainer signed contact
+    maintainer=$(dpkg-deb -f "$deb" Maintainer)
+    signed=$(zcat "$root/usr/share/doc/crossword-zelmarit/changelog.gz" | sed -n 's/^ -- \(.*>\)  .*/\1/p' | head -n 1)
+    contact=$(sed -n 's/^Upstream-Contact: //p' "$root/usr/share/doc/crossword-zelmarit/copyright")
+    [ "$signed" = "$maintainer" ] || fail "the changelog is signed '$signed', the maintainer is '$maintainer'"
+    [ "$contact" = "$maintainer" ] || fail "the copyright file's contact is '$contact', the maintainer is '$maintainer'"
     # Compressed as gzip -n does: no file name and no time in the header, so that
     # the same sources give the same package.
     local gz header
