@@ -28,18 +28,14 @@ int main(int argc, char* argv[]) {
     preload.AwaitFonts();
     // Form1's creation saves the screen size and switches the display.
     auto Form1 = std::make_unique<crossword::TForm1>(*display);
-    auto Form2 = std::make_unique<crossword::TForm2>(Form1.get());
+    // Both windows belong to the program and are destroyed in reverse order
+    // of creation: Form2, then Form1, whose destruction restores the display.
+    auto Form2 = std::make_unique<crossword::TForm2>(*Form1);
     Form1->SetMessageDialog(Form2.get());
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
                      &QWidget::close);
 
     Form1->show();
     Form1->activateWindow();
-    const int result = application.exec();
-
-    // Destroyed in reverse order of creation; Form1's destruction restores the display.
-    Form1->SetMessageDialog(nullptr);
-    Form2.reset();
-    Form1.reset();
-    return result;
+    return application.exec();
 }

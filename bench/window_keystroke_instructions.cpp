@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     }
     Screen1024x768 display;
     crossword::TForm1 form(display);
-    crossword::TForm2 dialog(&form);
+    crossword::TForm2 dialog(form);
     form.SetMessageDialog(&dialog);
     form.show();
     form.activateWindow();

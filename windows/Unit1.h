@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -29,7 +30,8 @@ public:
     // Runs FormDestroy: frees the cells and restores the display.
     ~TForm1() override;
 
-    // The dialog through which hints and the completion message are shown.
+    // The dialog through which hints and the completion message are shown;
+    // the window does not own it.
     void SetMessageDialog(TForm2* dialog) { Form2 = dialog; }
 
     const Game& game() const { return *game_; }
@@ -84,7 +86,7 @@ private:
     std::optional<Game> game_;
     std::vector<TEdit*> Cells;
     QImage Image2;
-    TForm2* Form2 = nullptr;
+    QPointer<TForm2> Form2;  // null once the dialog is gone
     bool activated_ = false;
     bool positioned_ = false;
 };

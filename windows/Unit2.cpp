@@ -5,16 +5,18 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "design_fonts.h"
 #include "pictures.h"
 
 namespace crossword {
 
-TForm2::TForm2(QWidget* mainWindow)
-    : QDialog(mainWindow,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TForm2::TForm2(QWidget& mainWindow)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mainWindow_(&mainWindow) {
     setObjectName(QStringLiteral("Form2"));
+    setWindowIcon(mainWindow.windowIcon());
     setWindowTitle(QStringLiteral("Form2"));
     setFixedSize(400, 174);
     setModal(true);
@@ -51,6 +53,10 @@ void TForm2::ShowModal(const QString& caption, const QString& message) {
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
     }
+    // What a Qt parent would have given it: the window manager keeps it above
+    // the main window, as that window's dialog.
+    if (!windowHandle()) create();
+    windowHandle()->setTransientParent(mainWindow_ ? mainWindow_->windowHandle() : nullptr);
     Button1->setFocus(Qt::OtherFocusReason);
     exec();
 }

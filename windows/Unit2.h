@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QPushButton;
@@ -11,7 +12,9 @@ namespace crossword {
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget* mainWindow);
+    // A dialog of the main window, which it does not belong to: the program
+    // owns both windows and destroys the dialog first.
+    explicit TForm2(QWidget& mainWindow);
 
     QLabel* Label1;
     QPushButton* Button1;
@@ -28,6 +31,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QPointer<QWidget> mainWindow_;
     bool shownBefore_ = false;
 };
 

@@ -71,6 +71,23 @@ TEST(MessageDialog, CentredFirstThenLeftWhereThePupilMovedIt) {
     EXPECT_EQ(places[1], QPoint(100, 50));
 }
 
+// The program owns both windows; the window system still sees the message
+// as the main window's dialog, which keeps it above that window.
+TEST(MessageDialog, TransientForTheMainWindowButNotOwnedByIt) {
+    WindowDriver w;
+    QWindow* transientParent = nullptr;
+    w.onDialog = [&](TForm2& d) {
+        transientParent = d.windowHandle()->transientParent();
+        d.Button1->click();
+    };
+    w.Click(w.form->Button1);
+    EXPECT_EQ(transientParent, w.form->windowHandle());
+    EXPECT_EQ(w.dialog->windowIcon().pixmap(48).toImage(), w.form->windowIcon().pixmap(48).toImage());
+
+    w.form.reset();  // against the program's order: the dialog is not destroyed with it
+    EXPECT_EQ(w.dialog->windowTitle(), "Подсказка");
+}
+
 TEST(MessageDialog, OkHasTheFocusAndEnterCloses) {
     WindowDriver w;
     QWidget* focused = nullptr;

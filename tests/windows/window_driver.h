@@ -34,7 +34,7 @@ public:
     explicit WindowDriver(int screenWidth = 1024, int screenHeight = 768, bool refuses = false)
         : display(screenWidth, screenHeight, refuses),
           form(std::make_unique<TForm1>(display)),
-          dialog(std::make_unique<TForm2>(form.get())) {
+          dialog(std::make_unique<TForm2>(*form)) {
         form->SetMessageDialog(dialog.get());
         dialog->installEventFilter(this);
         form->show();
@@ -46,8 +46,6 @@ public:
 
     // The program's shutdown order: the dialog first, then the main window.
     void Destroy() {
-        if (!form) return;
-        form->SetMessageDialog(nullptr);
         dialog.reset();
         form.reset();
     }
