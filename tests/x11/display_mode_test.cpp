@@ -124,7 +124,8 @@ TEST_P(KeepsTheRefreshRate, WhenSwitchingTo1024x768) {
 INSTANTIATE_TEST_SUITE_P(DummyServer, KeepsTheRefreshRate,
                          ::testing::Values(RateCase{"1280x1024", "1024x768"},    // 60 Hz
                                            RateCase{"1152x864", "1024x768_75"},  // 75 Hz
-                                           RateCase{"800x600", "1024x768"}));    // 60.3 Hz
+                                           RateCase{"800x600", "1024x768"}),     // 60.3 Hz
+                         [](const auto& info) { return std::string("From") + info.param.startMode; });
 
 // Already in a 1024 x 768 mode: not a single request changes the display,
 // not even a hop to the other refresh rate.
@@ -147,7 +148,8 @@ TEST_P(AlreadyThere, ChangesNothing) {
     EXPECT_NE(observer_.LastChangeTime(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(DummyServer, AlreadyThere, ::testing::Values("1024x768", "1024x768_75"));
+INSTANTIATE_TEST_SUITE_P(DummyServer, AlreadyThere, ::testing::Values("1024x768", "1024x768_75"),
+                         [](const auto& info) { return std::string("In") + info.param; });
 
 // Xvfb has RandR but no 1024 x 768: the switch is refused without a trace.
 TEST(RefusingServer, KeepsItsSizeAndModes) {
