@@ -28,8 +28,7 @@ std::optional<DialogMessage> prover(PlayState& state, const Puzzle& puzzle, cons
         CheckPicture& picture = state.picture(r);
         if (RowSpells(state, layout, r, puzzle.row(r).Answer)) {
             picture.Visible = true;
-            // Row 10's number is two digits wide, so its picture stands further left.
-            picture.Left = layout.NumberLabelLeft[static_cast<std::size_t>(r - 1)] - (r == 10 ? 30 : 20);
+            picture.Left = CheckPictureLeft(layout, r);
             ++state.SolvedCount;
         } else {
             picture.Visible = false;

@@ -1,5 +1,7 @@
 #include "board_layout.h"
 
+#include <algorithm>
+
 namespace crossword {
 
 namespace {
@@ -22,6 +24,28 @@ std::u32string ClueLine(int r, std::u32string_view clue) {
 }
 
 }  // namespace
+
+std::int32_t CheckPictureLeft(const BoardLayout& layout, int r) {
+    // Row 10's number is two digits wide, so its picture stands further left.
+    return layout.NumberLabelLeft[static_cast<std::size_t>(r - 1)] - (r == 10 ? 30 : 20);
+}
+
+std::int32_t ColumnsBeyondPlayingArea(const Puzzle& puzzle) {
+    const BoardLayout layout = ComputeBoardLayout(puzzle, PlayingFormWidth);
+    // The leftmost check picture, relative to board column 1.
+    std::int32_t leftReach = 0;
+    for (int r = 1; r <= RowCount; ++r)
+        if (puzzle.used(r)) leftReach = std::min(leftReach, CheckPictureLeft(layout, r) - layout.BoardLeft);
+    // The widest board of the same rows that still fits, were its rows shorter.
+    auto fits = [&](std::int32_t columns) {
+        const std::int32_t left = HalfRoundedToEven(PlayingFormWidth - CentringWidth(columns));
+        return left + leftReach >= PlayingAreaLeft &&
+               left + CellPitch * (columns - 1) + CellWidth <= PlayingAreaRight;
+    };
+    std::int32_t columns = layout.ColumnSpan;
+    while (columns > 1 && !fits(columns)) --columns;
+    return layout.ColumnSpan - columns;
+}
 
 std::int32_t HalfRoundedToEven(std::int32_t x) {
     std::int32_t q = x / 2;

@@ -54,8 +54,21 @@ struct BoardLayout {
 // Whether cell n (1..CellCount) lies in its row's key column.
 bool IsKeyCell(const Puzzle& puzzle, const BoardLayout& layout, int n);
 
+// Left edge of row r's check picture once it shows, beside the row's number.
+std::int32_t CheckPictureLeft(const BoardLayout& layout, int r);
+
 // x / 2 rounded to the nearest integer, halves to the even neighbour.
 std::int32_t HalfRoundedToEven(std::int32_t x);
+
+// The playing area of a 1024 × 768 screen: the window's width there, and the
+// parchment inside the background's frame, where the board with its row
+// numbers and check pictures must stay.
+inline constexpr std::int32_t PlayingFormWidth = 1020;
+inline constexpr std::int32_t PlayingAreaLeft = 44;
+inline constexpr std::int32_t PlayingAreaRight = 976;
+
+// How many board columns too wide the puzzle is for the playing area; 0 when it fits.
+std::int32_t ColumnsBeyondPlayingArea(const Puzzle& puzzle);
 
 // Nothing is clamped: a board wider than the window gets a negative BoardLeft.
 BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth);

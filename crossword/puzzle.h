@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -35,44 +36,60 @@ struct Puzzle {
 // The letters a cell accepts: а..я, the 32 lowercase Cyrillic letters without ё.
 constexpr bool IsEntryLetter(char32_t c) { return c >= U'а' && c <= U'я'; }
 
-constexpr bool KeyCellsInsideWords(const Puzzle& p) {
-    for (int r = 1; r <= RowCount; ++r) {
-        if (!p.used(r)) continue;
-        const auto k = p.keyCellInRow(r);
-        if (k < 1 || k > static_cast<std::int32_t>(p.row(r).Answer.size())) return false;
-    }
-    return true;
-}
+// The rules every crossword must satisfy. One set, checked by static_assert
+// for a crossword built in and at run time for one read from a file.
+enum class Rule {
+    KeyCellInsideWord,  // a used row's key cell lies inside its word
+    HasUsedRow,         // at least one row is used, so that cell 1 exists
+    FitsCellCapacity,   // at most MaxCells cells in all rows together
+    AnswerTypable,      // a letter outside а..я could never be typed, so its row could never be solved
+    OffsetNonNegative,
+};
 
-constexpr bool HasUsedRow(const Puzzle& p) {
-    for (int r = 1; r <= RowCount; ++r)
-        if (p.used(r)) return true;
-    return false;
-}
+struct RuleBreak {
+    Rule Broken;
+    int Row = 0;             // 1..RowCount; 0 for a rule of the whole crossword
+    std::size_t Letter = 0;  // AnswerTypable: index of the letter in the answer
+};
 
-constexpr bool FitsCellCapacity(const Puzzle& p) {
+// Calls report(RuleBreak) for every break, row by row, then the whole-crossword rules.
+template <class Report>
+constexpr void CheckRules(const Puzzle& p, Report report) {
     std::size_t cells = 0;
-    for (const auto& row : p.Rows) cells += row.Answer.size();
-    return cells <= MaxCells;
+    bool anyUsed = false;
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto& row = p.row(r);
+        cells += row.Answer.size();
+        anyUsed = anyUsed || p.used(r);
+        if (p.used(r)) {
+            const auto k = p.keyCellInRow(r);
+            if (k < 1 || k > static_cast<std::int32_t>(row.Answer.size()))
+                report(RuleBreak{Rule::KeyCellInsideWord, r});
+        }
+        if (row.Offset < 0) report(RuleBreak{Rule::OffsetNonNegative, r});
+        for (std::size_t i = 0; i < row.Answer.size(); ++i)
+            if (!IsEntryLetter(row.Answer[i])) report(RuleBreak{Rule::AnswerTypable, r, i});
+    }
+    if (!anyUsed) report(RuleBreak{Rule::HasUsedRow});
+    if (cells > MaxCells) report(RuleBreak{Rule::FitsCellCapacity});
 }
 
-// A letter outside а..я could never be typed, so its row could never be solved.
-constexpr bool AnswersAreTypable(const Puzzle& p) {
-    for (const auto& row : p.Rows)
-        for (char32_t c : row.Answer)
-            if (!IsEntryLetter(c)) return false;
-    return true;
+constexpr bool Satisfies(const Puzzle& p, Rule rule) {
+    bool kept = true;
+    CheckRules(p, [&](const RuleBreak& b) { kept = kept && b.Broken != rule; });
+    return kept;
 }
 
-constexpr bool OffsetsNonNegative(const Puzzle& p) {
-    for (const auto& row : p.Rows)
-        if (row.Offset < 0) return false;
-    return true;
-}
+constexpr bool KeyCellsInsideWords(const Puzzle& p) { return Satisfies(p, Rule::KeyCellInsideWord); }
+constexpr bool HasUsedRow(const Puzzle& p) { return Satisfies(p, Rule::HasUsedRow); }
+constexpr bool FitsCellCapacity(const Puzzle& p) { return Satisfies(p, Rule::FitsCellCapacity); }
+constexpr bool AnswersAreTypable(const Puzzle& p) { return Satisfies(p, Rule::AnswerTypable); }
+constexpr bool OffsetsNonNegative(const Puzzle& p) { return Satisfies(p, Rule::OffsetNonNegative); }
 
 constexpr bool IsWellFormed(const Puzzle& p) {
-    return KeyCellsInsideWords(p) && HasUsedRow(p) && FitsCellCapacity(p) && AnswersAreTypable(p) &&
-           OffsetsNonNegative(p);
+    bool kept = true;
+    CheckRules(p, [&](const RuleBreak&) { kept = false; });
+    return kept;
 }
 
 inline constexpr std::u32string_view PuzzleTitle = U"Кроссворд \"  Зелмарит\"";

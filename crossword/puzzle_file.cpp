@@ -1,0 +1,348 @@
+#include "puzzle_file.h"
+
+#include <algorithm>
+
+#include "board_layout.h"
+#include "utf8.h"
+
+namespace crossword {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::u32string_view TitleKey = U"title:";
+constexpr std::u32string_view CreditKey = U"credit:";
+
+std::u32string_view Trim(std::u32string_view s) {
+    auto blank = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+std::string Quoted(std::u32string_view text) { return "«" + EncodeUtf8(text) + "»"; }
+
+// The Russian word for a count: one, few or many.
+std::string Plural(std::size_t n, const char* one, const char* few, const char* many) {
+    const std::size_t tens = n % 100, units = n % 10;
+    const char* word = tens >= 11 && tens <= 14   ? many
+                       : units == 1               ? one
+                       : units >= 2 && units <= 4 ? few
+                                                  : many;
+    return std::to_string(n) + " " + word;
+}
+
+// What a character that no cell accepts is, for a teacher.
+std::string DescribeUntypable(char32_t c) {
+    const std::string shown = Quoted(std::u32string_view(&c, 1));
+    if (c == U'ё') return "буква «ё»: её в клетку не ввести, пишите «е»";
+    if (c == U' ' || c == U'\t') return "пробел: ответ пишется одним словом";
+    if ((c >= U'А' && c <= U'Я') || c == U'Ё') return "заглавная буква " + shown + ": пишите строчные";
+    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return "латинская буква " + shown;
+    if (IsDigit(c)) return "цифра " + shown;
+    return "знак " + shown;
+}
+
+}  // namespace
+
+PuzzleFile& PuzzleFile::operator=(const PuzzleFile& other) {
+    text_ = other.text_;
+    puzzle_ = other.puzzle_;
+    Bind();
+    return *this;
+}
+
+void PuzzleFile::Bind() {
+    puzzle_.Title = text_.Title;
+    for (std::size_t i = 0; i < RowCount; ++i) {
+        puzzle_.Rows[i].Answer = text_.Answers[i];
+        puzzle_.Rows[i].Clue = text_.Clues[i];
+    }
+}
+
+// Reads a file line by line into a PuzzleFile, collecting every error.
+class PuzzleFileReader {
+public:
+    PuzzleFileParse Read(std::string_view bytes);
+
+private:
+    struct Answer {
+        std::u32string Letters;
+        std::size_t KeyPosition = 0;  // 1-based within the letters; 0: no bracketed letter
+    };
+
+    void Line(int line, std::u32string_view text);
+    void Setting(int line, std::u32string_view value, std::u32string_view key, int& seenAt);
+    void Row(int line, std::u32string_view number, std::u32string_view rest);
+    std::optional<Answer> ReadAnswer(int line, std::u32string_view text);
+    bool TakeSlot(int line, std::u32string_view number, int& slot);
+    void Finish(int lastLine);
+    void Error(int line, std::string message) { errors_.push_back({line, std::move(message)}); }
+
+    PuzzleFile::Text text_;
+    std::array<std::size_t, RowCount> keyPositions_{};
+    std::vector<FileError> errors_;
+    int titleLine_ = 0;
+    int creditLine_ = 0;
+    int lastSlot_ = 0;
+    bool sawRowLine_ = false;
+};
+
+PuzzleFileParse PuzzleFileReader::Read(std::string_view bytes) {
+    if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+    int line = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = std::min(bytes.find('\n'), bytes.size());
+        std::string_view raw = bytes.substr(0, end);
+        bytes.remove_prefix(std::min(end + 1, bytes.size()));
+        if (raw.ends_with('\r')) raw.remove_suffix(1);
+        ++line;
+        const auto decoded = DecodeUtf8(raw);
+        if (!decoded) {
+            // Every later line would be wrong the same way: one error says it all.
+            errors_.assign(1, {line, "файл не в кодировке UTF-8: сохраните его в UTF-8"});
+            return {PuzzleFile{}, std::move(errors_)};
+        }
+        Line(line, *decoded);
+    }
+    Finish(std::max(line, 1));
+
+    PuzzleFileParse result;
+    result.File.text_ = std::move(text_);
+    result.File.Bind();
+    std::size_t keyColumn = 1;
+    for (std::size_t p : keyPositions_) keyColumn = std::max(keyColumn, p);
+    result.File.puzzle_.KeyColumn = static_cast<std::int32_t>(keyColumn);
+    for (std::size_t i = 0; i < RowCount; ++i)
+        if (keyPositions_[i] != 0)
+            result.File.puzzle_.Rows[i].Offset = static_cast<std::int32_t>(keyColumn - keyPositions_[i]);
+
+    CheckRules(result.File.puzzle(), [&](const RuleBreak& b) {
+        // The letters were checked line by line; offsets follow from the brackets.
+        if (b.Broken != Rule::FitsCellCapacity) return;
+        std::size_t cells = 0;
+        int line = 0;
+        for (int r = 1; r <= RowCount && cells <= MaxCells; ++r) {
+            cells += result.File.puzzle().row(r).Answer.size();
+            line = result.File.RowLine(r);
+        }
+        std::size_t total = 0;
+        for (const auto& row : result.File.puzzle().Rows) total += row.Answer.size();
+        Error(line, "в ответах " + Plural(total, "буква", "буквы", "букв") + ", а клеток на поле не больше " +
+                        std::to_string(MaxCells));
+    });
+    if (HasUsedRow(result.File.puzzle())) {
+        if (const auto over = ColumnsBeyondPlayingArea(result.File.puzzle())) {
+            int widest = 1;
+            std::int32_t widestEnd = 0;
+            for (int r = 1; r <= RowCount; ++r) {
+                const auto& row = result.File.puzzle().row(r);
+                const auto end = row.Offset + static_cast<std::int32_t>(row.Answer.size());
+                if (result.File.puzzle().used(r) && end > widestEnd) widest = r, widestEnd = end;
+            }
+            Error(result.File.RowLine(widest),
+                  "кроссворд шире игрового поля на " +
+                      Plural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
+                      ": укоротите части слов слева или справа от ключевого столбца");
+        }
+    }
+    std::stable_sort(errors_.begin(), errors_.end(),
+                     [](const FileError& a, const FileError& b) { return a.Line < b.Line; });
+    result.Errors = std::move(errors_);
+    return result;
+}
+
+void PuzzleFileReader::Line(int line, std::u32string_view text) {
+    text = Trim(text);
+    if (text.empty() || text.front() == U'#') return;
+    if (text.starts_with(TitleKey)) {
+        Setting(line, text.substr(TitleKey.size()), TitleKey, titleLine_);
+        return;
+    }
+    if (text.starts_with(CreditKey)) {
+        Setting(line, text.substr(CreditKey.size()), CreditKey, creditLine_);
+        return;
+    }
+    std::size_t digits = 0;
+    while (digits < text.size() && IsDigit(text[digits])) ++digits;
+    if (digits > 0 && digits < text.size() && text[digits] == U'.') {
+        Row(line, text.substr(0, digits), text.substr(digits + 1));
+        return;
+    }
+    Error(line,
+          "непонятная строка: ожидается «title: название», «credit: автор», строка кроссворда "
+          "«1. о[т]вет | описание» или комментарий «# …»");
+}
+
+void PuzzleFileReader::Setting(int line, std::u32string_view value, std::u32string_view key, int& seenAt) {
+    value = Trim(value);
+    if (seenAt != 0) {
+        Error(line, "второе " + Quoted(key) + ": первое уже в строке " + std::to_string(seenAt));
+        return;
+    }
+    seenAt = line;
+    if (key == TitleKey) {
+        if (value.empty()) Error(line, "пустое название кроссворда после «title:»");
+        text_.Title = value;
+    } else {
+        text_.Credit = std::u32string(value);
+    }
+}
+
+void PuzzleFileReader::Row(int line, std::u32string_view number, std::u32string_view rest) {
+    sawRowLine_ = true;
+    const std::size_t bar = rest.find(U'|');
+    if (bar == rest.npos) {
+        Error(line, "нет «|» между ответом и описанием");
+        return;
+    }
+    const auto answer = ReadAnswer(line, Trim(rest.substr(0, bar)));
+    const auto clue = Trim(rest.substr(bar + 1));
+    if (clue.empty()) Error(line, "нет описания после «|»");
+    int slot = 0;
+    const bool slotTaken = TakeSlot(line, number, slot);
+    if (!answer || clue.empty() || !slotTaken) return;
+
+    const auto i = static_cast<std::size_t>(slot - 1);
+    text_.Answers[i] = answer->Letters;
+    text_.Clues[i] = clue;
+    text_.RowLines[i] = line;
+    keyPositions_[i] = answer->KeyPosition;
+}
+
+// The letters of the answer without the brackets, and where the bracketed one stands.
+std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, std::u32string_view text) {
+    if (text.empty()) {
+        Error(line, "нет ответа перед «|»");
+        return std::nullopt;
+    }
+    Answer answer;
+    std::size_t bracketed = 0;
+    bool wellBracketed = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == U']') {
+            Error(line, "«]» без «[» в ответе " + Quoted(text));
+            wellBracketed = false;
+        } else if (text[i] != U'[') {
+            answer.Letters += text[i];
+        } else if (const std::size_t close = text.find(U']', i + 1); close == text.npos) {
+            Error(line, "«[» без «]» в ответе " + Quoted(text));
+            return std::nullopt;
+        } else {
+            const auto inside = text.substr(i + 1, close - i - 1);
+            if (inside.size() != 1) {
+                Error(line, inside.empty() ? "пустые скобки «[]»: в них ставится буква ключевого слова"
+                                           : "в скобках " + Quoted(text.substr(i, close - i + 1)) +
+                                                 " должна стоять одна буква");
+                wellBracketed = false;
+            } else if (++bracketed == 1) {
+                answer.KeyPosition = answer.Letters.size() + 1;
+            }
+            answer.Letters += inside;
+            i = close;
+        }
+    }
+    if (wellBracketed && bracketed == 0)
+        Error(line, "в ответе " + Quoted(text) +
+                        " нет буквы в квадратных скобках: так отмечается буква ключевого слова, "
+                        "например «ли[н]за»");
+    if (bracketed > 1)
+        Error(line, "в ответе " + Quoted(text) + " " + Plural(bracketed, "буква", "буквы", "букв") +
+                        " в квадратных скобках, а нужна одна: буква ключевого слова");
+
+    // The letters obey the same rule as every crossword's answers.
+    std::size_t untypable = 0;
+    std::optional<std::size_t> first;
+    CheckRules(Puzzle{U"", {{{answer.Letters, U"", 0}}}, 1}, [&](const RuleBreak& b) {
+        if (b.Broken != Rule::AnswerTypable) return;
+        ++untypable;
+        if (!first) first = b.Letter;
+    });
+    if (first) {
+        std::string message = "в ответе " + Quoted(text) + " " + std::to_string(*first + 1) + "-й знак — " +
+                              DescribeUntypable(answer.Letters[*first]);
+        if (untypable > 1)
+            message += " (и ещё " + Plural(untypable - 1, "такой знак", "таких знака", "таких знаков") + ")";
+        Error(line, message + "; в клетки вводятся только строчные русские буквы а..я");
+    }
+    if (!wellBracketed || bracketed != 1 || first) return std::nullopt;
+    return answer;
+}
+
+bool PuzzleFileReader::TakeSlot(int line, std::u32string_view number, int& slot) {
+    slot = 0;
+    for (char32_t digit : number) {
+        slot = slot * 10 + static_cast<int>(digit - U'0');
+        if (slot > RowCount) break;  // long numbers stop before they overflow
+    }
+    if (slot < 1 || slot > RowCount) {
+        Error(line,
+              "номер строки " + EncodeUtf8(number) + ": бывают номера от 1 до " + std::to_string(RowCount));
+        return false;
+    }
+    if (const int seen = text_.RowLines[static_cast<std::size_t>(slot - 1)]; seen != 0) {
+        Error(line,
+              "строка " + std::to_string(slot) + " уже есть в строке " + std::to_string(seen) + " файла");
+        return false;
+    }
+    if (slot < lastSlot_) {
+        Error(line, "строка " + std::to_string(slot) + " после строки " + std::to_string(lastSlot_) +
+                        ": строки идут по возрастанию номеров");
+        return false;
+    }
+    lastSlot_ = slot;
+    return true;
+}
+
+void PuzzleFileReader::Finish(int lastLine) {
+    if (titleLine_ == 0) Error(1, "нет названия кроссворда: строки «title: …»");
+    if (!sawRowLine_) Error(lastLine, "нет ни одной строки кроссворда вида «1. о[т]вет | описание»");
+}
+
+PuzzleFileParse ParsePuzzleFile(std::string_view bytes) { return PuzzleFileReader{}.Read(bytes); }
+
+std::u32string Keyword(const Puzzle& puzzle) {
+    std::u32string keyword;
+    for (int r = 1; r <= RowCount; ++r)
+        if (puzzle.used(r))
+            keyword += puzzle.row(r).Answer[static_cast<std::size_t>(puzzle.keyCellInRow(r) - 1)];
+    return keyword;
+}
+
+std::string WritePuzzleFile(const Puzzle& puzzle) {
+    std::string out =
+        "# Кроссворд с ключевым словом. Проверить файл: crossword --check ФАЙЛ\n"
+        "# Строки, начинающиеся с #, и пустые строки не читаются.\n"
+        "# title: название кроссворда; credit: строка об авторе под названием (можно не писать).\n"
+        "# Строка кроссворда: номер от 1 до 10, точка, ответ строчными буквами, «|» и описание.\n"
+        "# Буква ключевого слова в ответе стоит в квадратных скобках.\n"
+        "title: " +
+        EncodeUtf8(puzzle.Title) + "\n";
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!puzzle.used(r)) continue;
+        const auto& row = puzzle.row(r);
+        const auto key = static_cast<std::size_t>(puzzle.keyCellInRow(r) - 1);
+        out += std::to_string(r) + ". " + EncodeUtf8(row.Answer.substr(0, key)) + "[" +
+               EncodeUtf8(row.Answer.substr(key, 1)) + "]" + EncodeUtf8(row.Answer.substr(key + 1)) + " | " +
+               EncodeUtf8(row.Clue) + "\n";
+    }
+    return out;
+}
+
+std::string FormatFileErrors(std::string_view fileName, const std::vector<FileError>& errors) {
+    std::string out;
+    const std::size_t shown = std::min(errors.size(), MaxReportedErrors);
+    for (std::size_t i = 0; i < shown; ++i) {
+        out += fileName;
+        if (errors[i].Line > 0) out += ":" + std::to_string(errors[i].Line);
+        out += ": " + errors[i].Message + "\n";
+    }
+    if (errors.size() > shown)
+        out += std::string(fileName) + ": и ещё " +
+               Plural(errors.size() - shown, "ошибка", "ошибки", "ошибок") + "\n";
+    return out;
+}
+
+}  // namespace crossword

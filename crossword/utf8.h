@@ -1,0 +1,16 @@
+// Strict UTF-8 decoding into the core's UTF-32 text, and encoding back.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace crossword {
+
+// Nothing when the bytes are not well-formed UTF-8 (overlong forms,
+// surrogates and code points above U+10FFFF included).
+std::optional<std::u32string> DecodeUtf8(std::string_view bytes);
+
+std::string EncodeUtf8(std::u32string_view text);
+
+}  // namespace crossword
