@@ -2,15 +2,25 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "command_line.h"
+#include "commands.h"
+#include "lesson_file.h"
 #include "qt_translation.h"
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
 #include "startup_preload.h"
 
 int main(int argc, char* argv[]) {
+    const auto command = crossword::ParseCommandLine(argc, argv);
+    if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
+    std::optional<crossword::LessonFile> lesson;
+    if (!command.File.empty() && !(lesson = crossword::ReadLessonFile(command.File)))
+        return crossword::ExitUsage;
+
     // Forked while the process has one thread; destroyed last.
     auto guardian = crossword::RestoreGuardian::Start();
     // Fonts and pictures get ready on other threads while QApplication starts.
@@ -19,15 +29,20 @@ int main(int argc, char* argv[]) {
     // (TEdit), and no other control takes text: no input-method plugin is
     // loaded for nothing.
     qputenv("QT_IM_MODULE", "none");
-    QApplication application(argc, argv);
+    int qtArgc = 1;  // the arguments are the program's own, none for Qt
+    QApplication application(qtArgc, argv);
     const auto qtTranslation = crossword::InstallQtTranslation();
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
     crossword::ShutdownSignals shutdownSignals;
     auto display = crossword::OpenGuardedDisplayMode(guardian);
 
     preload.AwaitFonts();
+    // A bad file is reported before the display is switched.
+    if (lesson && !crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
     // Form1's creation saves the screen size and switches the display.
-    auto Form1 = std::make_unique<crossword::TForm1>(*display);
+    auto Form1 =
+        lesson ? std::make_unique<crossword::TForm1>(*display, lesson->File.puzzle(), lesson->File.Credit())
+               : std::make_unique<crossword::TForm1>(*display);
     // Both windows belong to the program and are destroyed in reverse order
     // of creation: Form2, then Form1, whose destruction restores the display.
     auto Form2 = std::make_unique<crossword::TForm2>(*Form1);

@@ -10,6 +10,7 @@
 
 #include "Unit2.h"
 #include "cell_edit.h"
+#include "clue_lines.h"
 #include "credit.h"
 #include "design_fonts.h"
 #include "embossed_label.h"
@@ -66,7 +67,8 @@ QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
 
 }  // namespace
 
-TForm1::TForm1(DisplayMode& display, const Puzzle& puzzle) : display_(display), puzzle_(puzzle) {
+TForm1::TForm1(DisplayMode& display, const Puzzle& puzzle, std::optional<std::u32string_view> credit)
+    : display_(display), puzzle_(puzzle), credit_(credit) {
     CreateDesignedControls();
     FormCreate();
 }
@@ -112,10 +114,10 @@ void TForm1::CreateDesignedControls() {
         v[r - 1]->hide();
     }
 
-    const QFont clueFont = Arial(16);
+    const QFont clueFont = ClueLineFont();
     auto clueLine = [&](int r) {
         Lbl[r - 1] = NewLabel(this, QStringLiteral("текст%1\nпродолж").arg(r), clueFont,
-                              {72, 512 + 16 * (r - 1), 881, 18});
+                              {72, 512 + 16 * (r - 1), ClueLineWidth, 18});
         Lbl[r - 1]->setWordWrap(true);
     };
     clueLine(1);
@@ -161,6 +163,10 @@ void TForm1::FormCreate() {
     Button1->move(Button1->x(), 695);
     Button2->move(Button2->x(), 695);
     Label2->setText(ToQString(puzzle_.Title));
+    if (credit_) {
+        Label1->setText(ToQString(*credit_));
+        Label1->adjustSize();
+    }
 
     game_.emplace(FormWidth, puzzle_);
     const BoardLayout& layout = game_->layout();

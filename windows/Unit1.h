@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "display_mode.h"
@@ -25,8 +26,10 @@ class TForm2;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Runs FormCreate: switches the display, sizes the window, lays out the board.
-    explicit TForm1(DisplayMode& display, const Puzzle& puzzle = BuiltInPuzzle);
+    // Runs FormCreate: switches the display, sizes the window, lays out the
+    // board. A credit replaces the program's own credit line.
+    explicit TForm1(DisplayMode& display, const Puzzle& puzzle = BuiltInPuzzle,
+                    std::optional<std::u32string_view> credit = std::nullopt);
     // Runs FormDestroy: frees the cells and restores the display.
     ~TForm1() override;
 
@@ -83,6 +86,7 @@ private:
 
     DisplayMode& display_;
     const Puzzle& puzzle_;
+    std::optional<std::u32string_view> credit_;
     std::optional<Game> game_;
     std::vector<TEdit*> Cells;
     QImage Image2;

@@ -1,0 +1,26 @@
+// What the command line asks for. Reads the arguments only: no file is opened here.
+#pragma once
+
+#include <string>
+
+namespace crossword {
+
+// Exit statuses: success, a bad crossword file, a bad command line or a file that cannot be read.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitBadFile = 1;
+inline constexpr int ExitUsage = 2;
+
+struct CommandLine {
+    enum class Action { Play, Check, Example, Help, Version, Usage };
+
+    Action Do = Action::Play;
+    std::string File;   // Play (empty: the built-in crossword) and Check
+    std::string Error;  // Usage: what is wrong, in Russian
+};
+
+CommandLine ParseCommandLine(int argc, const char* const argv[]);
+
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace crossword
