@@ -34,17 +34,29 @@ std::string Summary(const LessonFile& lesson) {
            ", клеток: " + std::to_string(cells) + "\n";
 }
 
+// The output reads like a compiler's: Qt's notes about the session (a
+// console without XDG_RUNTIME_DIR, say) are no part of it. Its critical
+// messages still go through.
+QtMessageHandler QtDefaultHandler = nullptr;
+
+void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if ((type == QtCriticalMsg || type == QtFatalMsg) && QtDefaultHandler)
+        QtDefaultHandler(type, context, message);
+}
+
 int Check(const std::string& name, char* argv[]) {
     auto lesson = ReadLessonFile(name);
     if (!lesson) return ExitUsage;
     {
         // The clue lines' font is measured without a window or a display;
         // the arguments are the program's own, none for Qt.
+        QtDefaultHandler = qInstallMessageHandler(QuietQt);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         QGuiApplication fonts(qtArgc, argv);
         MeasureClues(*lesson);
     }
+    qInstallMessageHandler(QtDefaultHandler);
     if (!lesson->Errors.empty()) {
         std::fputs(lesson->ErrorReport().c_str(), stderr);
         return ExitBadFile;

@@ -3,6 +3,7 @@
 #   package_test.sh install  BUILD_DIR STAGE    cmake --install into STAGE (DESTDIR), /usr
 #   package_test.sh desktop  STAGE              the installed desktop entry and its icon
 #   package_test.sh metainfo STAGE              the installed AppStream metadata
+#   package_test.sh mime     STAGE              the crossword files' MIME type and the examples
 #   package_test.sh deb      BUILD_DIR DEB_DIR  cpack -G DEB into DEB_DIR
 #   package_test.sh contents DEB_DIR VERSION    the package's files, control fields and changelog
 #   package_test.sh lintian  DEB_DIR            lintian finds no error
@@ -12,6 +13,8 @@ set -euo pipefail
 
 app_id=crossword-zelmarit
 program=crossword
+mime_type=text/x-crossword-lesson
+examples=(biologiya-rasteniya geografiya-materiki)
 
 failures=0
 fail() {
@@ -33,6 +36,9 @@ need() {
 expected_files=(
     "0755 bin/$program"
     "0644 share/applications/$app_id.desktop"
+    "0644 share/mime/packages/$app_id.xml"
+    "0644 share/$app_id/examples/${examples[0]}.crossword"
+    "0644 share/$app_id/examples/${examples[1]}.crossword"
     "0644 share/icons/hicolor/48x48/apps/$app_id.png"
     "0644 share/icons/hicolor/scalable/apps/$app_id.svg"
     "0644 share/metainfo/$app_id.metainfo.xml"
@@ -90,7 +96,7 @@ desktop() {
     fi
 
     local pair key value
-    for pair in "Type=Application" "Exec=$program" "Terminal=false" "Categories=Education;Game;" \
+    for pair in "Type=Application" "Exec=$program %f" "MimeType=$mime_type;" "Terminal=false" "Categories=Education;Game;" \
                 "Icon=$app_id" "Name[ru]=Кроссворд «Зелмарит»"; do
         key=${pair%%=*}
         value=$(desktop_value "$entry" "$key")
@@ -143,6 +149,34 @@ metainfo() {
     binary=$(xmllint --xpath 'string(/component/provides/binary)' "$data")
     [ -n "$binary" ] && [ -x "$stage/usr/bin/$binary" ] ||
         fail "the provided binary '$binary' is not installed in /usr/bin"
+    finish
+}
+
+# The MIME database built from the installed type gives *.crossword that type,
+# and every installed example passes the installed program's check with no display.
+mime() {
+    local stage=$1
+    local package=$stage/usr/share/mime/packages/$app_id.xml
+    need update-mime-database xmllint
+    [ -f "$package" ] || { fail "no MIME type at ${package#"$stage"}"; finish; }
+    xmllint --noout "$package" || fail "the MIME type is no well-formed XML"
+    local database
+    database=$(mktemp -d)
+    mkdir -p "$database/packages"
+    cp "$package" "$database/packages/"
+    update-mime-database "$database" 2>&1 || fail "update-mime-database rejects the type"
+    grep -qx "[0-9]*:$mime_type:\*\.crossword" "$database/globs2" ||
+        fail "*.crossword is not of type $mime_type in the built database: $(cat "$database/globs2")"
+    grep -qx "$mime_type text/plain" "$database/subclasses" || fail "$mime_type is no kind of text/plain"
+    rm -rf "$database"
+
+    local name file output
+    for name in "${examples[@]}"; do
+        file=$stage/usr/share/$app_id/examples/$name.crossword
+        output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/$program" --check "$file" 2>&1) ||
+            fail "the example $name does not pass --check: $output"
+        [[ $output == "$file: ключевое слово «"* ]] || fail "odd --check output for $name: $output"
+    done
     finish
 }
 
@@ -273,9 +307,10 @@ case $step in
     install) install_tree "$@" ;;
     desktop) desktop "$@" ;;
     metainfo) metainfo "$@" ;;
+    mime) mime "$@" ;;
     deb) deb "$@" ;;
     contents) contents "$@" ;;
     lintian) run_lintian "$@" ;;
     configure) configure_package_build "$@" ;;
-    *) echo "usage: $0 install|desktop|metainfo|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
+    *) echo "usage: $0 install|desktop|metainfo|mime|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
 esac
