@@ -9,6 +9,8 @@
 #                     is lost, and the completion message opens
 #   shortcut_keys     letters pressed with Alt or Super among the answers
 #                     type nothing: the crossword still comes out solved
+#   bad_file          a crossword file with mistakes shows them in a message
+#                     window, exits 1 once it is closed, and never touches the display
 set -uo pipefail
 ulimit -c 0  # the crash cases leave no core files
 program=$1
@@ -111,6 +113,26 @@ shortcut_keys)
     press_escape
     wait_for_exit
     expect "the exit code" 0 "$exit_code"
+    ;;
+bad_file)
+    start_x_server dummy
+    case_name=bad_file
+    reset_display
+    before=$(randr_time)
+    printf 'title: Урок\n1. пифагор | Математик древности.\n' >"$x_server_dir/lesson.crossword"
+    "$program" "$x_server_dir/lesson.crossword" >"$x_server_dir/program.out" 2>&1 &
+    program_pid=$!
+    eventually program_window_named 'Кроссворд' || fail "no message window named the mistakes"
+    expect "the screen with the message open" "$start_mode" "$(screen_size)"
+    gone "$program_pid" && fail "the program ended before its message window was closed"
+    box=$(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null | head -n 1)
+    xdotool windowfocus --sync "$box" key Return
+    wait_for_exit
+    expect "the exit code" 1 "$exit_code"
+    expect "the screen after" "$start_mode" "$(screen_size)"
+    expect "the RandR change time" "$before" "$(randr_time)"
+    grep -q "lesson.crossword:2: в ответе «пифагор» нет буквы в квадратных скобках" "$x_server_dir/program.out" ||
+        fail "stderr lacks the error: $(cat "$x_server_dir/program.out")"
     ;;
 *)
     echo "crossword_e2e.sh: unknown scenario $scenario" >&2
