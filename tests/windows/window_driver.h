@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,11 @@ struct SeenMessage {
 
 class WindowDriver : public QObject {
 public:
-    explicit WindowDriver(int screenWidth = 1024, int screenHeight = 768, bool refuses = false)
+    explicit WindowDriver(int screenWidth = 1024, int screenHeight = 768, bool refuses = false,
+                          const Puzzle& puzzle = BuiltInPuzzle,
+                          std::optional<std::u32string_view> credit = std::nullopt)
         : display(screenWidth, screenHeight, refuses),
-          form(std::make_unique<TForm1>(display)),
+          form(std::make_unique<TForm1>(display, puzzle, credit)),
           dialog(std::make_unique<TForm2>(*form)) {
         form->SetMessageDialog(dialog.get());
         dialog->installEventFilter(this);
