@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The program's command line, run with no display at all:
+#   command_line_test.sh PROGRAM
+# Exit statuses, what goes to stdout and stderr, --check of good and bad
+# files and the --example round trip.
+set -uo pipefail
+program=$1
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cd "$dir" || exit 1
+
+failures=0
+fail() {
+    echo "FAIL [$case_name]: $*" >&2
+    failures=$((failures + 1))
+}
+
+# run NAME STATUS STDOUT-PATTERN STDERR-PATTERN ARGUMENTS...: the program's
+# exit status must be STATUS and its outputs match the (bash) patterns.
+run() {
+    case_name=$1
+    local status=$2 out_pattern=$3 err_pattern=$4
+    shift 4
+    "$program" "$@" >out 2>err
+    local got=$?
+    [ "$got" = "$status" ] || fail "exit status $got, expected $status; stderr: $(cat err)"
+    # shellcheck disable=SC2053  # the patterns are globs on purpose
+    [[ $(cat out) == $out_pattern ]] || fail "stdout is '$(cat out)', expected '$out_pattern'"
+    [[ $(cat err) == $err_pattern ]] || fail "stderr is '$(cat err)', expected '$err_pattern'"
+}
+
+long_clue=$(printf 'очень длинное описание %.0s' {1..8})
+printf 'title: Урок\n1. [к]от | Зверь.\n' >good.crossword
+printf '\xEF\xBB\xBFtitle: Урок\r\n\r\n2. ко[т] | Зверь.\r\n' >crlf.crossword
+printf 'title: Урок\n1. кот | Зверь.\n3. [п]ёс | Друг.\n2. [а] | Буква.\n' >bad.crossword
+printf 'title: Урок\n1. [к]от | %s\n' "$long_clue" >long.crossword
+printf 'title: \xCA\xF0\xEE\xF1\xF1\xE2\xEE\xF0\xE4\n' >cp1251.crossword
+mkdir folder.crossword
+
+run check_good 0 'good.crossword: ключевое слово «к», строк: 1, клеток: 3' '' --check good.crossword
+run check_equals_form 0 'good.crossword: *' '' --check=good.crossword
+run check_bom_and_crlf 0 'crlf.crossword: ключевое слово «т», строк: 1, клеток: 3' '' --check crlf.crossword
+run check_bad 1 '' 'bad.crossword:2: в ответе «кот» нет буквы в квадратных скобках*
+bad.crossword:3: в ответе «\[п\]ёс» 2-й знак — буква «ё»*
+bad.crossword:4: строка 2 после строки 3*' --check bad.crossword
+run check_long_clue 1 '' 'long.crossword:2: описание не помещается в строку*' --check long.crossword
+run check_not_utf8 1 '' 'cp1251.crossword:1: файл не в кодировке UTF-8*' --check cp1251.crossword
+run check_missing 2 '' 'crossword: nothing.crossword: нет такого файла' --check nothing.crossword
+run check_folder 2 '' 'crossword: folder.crossword: это каталог, а не файл' --check folder.crossword
+run check_without_file 2 '' 'crossword: после «--check» нужно имя файла*' --check
+run check_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --check good.crossword bad.crossword
+run play_missing 2 '' 'crossword: nothing.crossword: нет такого файла' nothing.crossword
+run unknown_option 2 '' 'crossword: неизвестный параметр «--colour»
+Подробнее: crossword --help' --colour
+run qt_option 2 '' 'crossword: неизвестный параметр «-platform»*' -platform offscreen
+run example_with_file 2 '' 'crossword: «--example» не принимает файла*' --example good.crossword
+run help 0 'Использование: crossword \[ФАЙЛ\]*--check ФАЙЛ*--example*--version*' '' --help
+run help_wins 0 'Использование:*' '' --check good.crossword --help
+run version 0 'crossword 1.*' '' --version
+# The file after --check is a file, whatever it looks like.
+cp good.crossword ./-x.crossword
+run option_like_file 0 '-x.crossword: ключевое слово «к»*' '' --check -x.crossword
+
+# The example reads back as the built-in crossword.
+run example 0 '*title: Кроссворд "  Зелмарит"*10. высот\[а\] | Отрезок в треугольнике.' '' --example
+cp out example.crossword
+run example_round_trip 0 'example.crossword: ключевое слово «гипотенуза», строк: 10, клеток: 73' '' \
+    --check example.crossword
+
+# Output that cannot be written is a failure, not success.
+case_name=example_to_full_disk
+if [ -w /dev/full ]; then
+    "$program" --example >/dev/full 2>err
+    status=$?
+    [ "$status" = 1 ] || fail "exit status $status writing to /dev/full, expected 1"
+fi
+
+[ "$failures" -eq 0 ] && echo ok
