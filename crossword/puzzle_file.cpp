@@ -14,7 +14,7 @@ constexpr std::u32string_view TitleKey = U"title:";
 constexpr std::u32string_view CreditKey = U"credit:";
 
 std::u32string_view Trim(std::u32string_view s) {
-    auto blank = [](char32_t c) { return c == U' ' || c == U'\t'; };
+    auto blank = [](char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); };
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
