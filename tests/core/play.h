@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game.h"
+#include "utf8.h"
 
 namespace crossword::testing {
 
@@ -52,27 +53,7 @@ private:
 // The first cell of row r.
 inline int FirstCell(const Game& game, int r) { return game.layout().LastCellOfRow(r - 1) + 1; }
 
-inline std::string Utf8(std::u32string_view text) {
-    std::string out;
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
+inline std::string Utf8(std::u32string_view text) { return EncodeUtf8(text); }
 
 // The letters of cells first..last, '_' for an empty cell.
 inline std::string Letters(const PlayState& state, int first, int last) {
