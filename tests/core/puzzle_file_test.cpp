@@ -57,6 +57,14 @@ TEST(PuzzleFile, OffsetsPutEveryBracketedLetterInTheKeyColumn) {
     EXPECT_TRUE(IsWellFormed(p));
 }
 
+TEST(PuzzleFile, ValuesLoseTheBlankCharactersAtTheirEnds) {
+    const auto parse = ParsePuzzleFile("title:\t Урок \v\n1.  \t[к]от\t| Зверь.\r\r\r\n");
+    ASSERT_TRUE(parse.Errors.empty()) << Errors(parse);
+    EXPECT_EQ(Utf8(parse.File.puzzle().Title), "Урок");
+    EXPECT_EQ(Utf8(parse.File.puzzle().row(1).Answer), "кот");
+    EXPECT_EQ(Utf8(parse.File.puzzle().row(1).Clue), "Зверь.");
+}
+
 TEST(PuzzleFile, ACopyViewsItsOwnText) {
     auto original = std::make_unique<PuzzleFile>(ParsePuzzleFile("title: t\n3. ко[т] | Зверь.\n").File);
     const PuzzleFile copy = *original;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "board_layout.h"
 
 namespace crossword {
@@ -30,6 +32,28 @@ TEST(Puzzle, WellFormednessChecksRejectBrokenCrosswords) {
     static_assert(!AnswersAreTypable(capital) && !AnswersAreTypable(yo));
     static_assert(IsWellFormed(BuiltInPuzzle));
     SUCCEED();
+}
+
+TEST(Puzzle, CheckRulesNamesEveryBreakWithItsRowAndLetter) {
+    constexpr Puzzle broken{U"t", {{{U"аб", U"", 0}, {U"вЁгz", U"", -1}}}, 3};
+    struct Break {
+        Rule rule;
+        int row;
+        std::size_t letter;
+    };
+    std::vector<Break> found;
+    CheckRules(broken, [&](const RuleBreak& b) { found.push_back({b.Broken, b.Row, b.Letter}); });
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0].rule, Rule::KeyCellInsideWord);
+    EXPECT_EQ(found[0].row, 1);
+    EXPECT_EQ(found[1].rule, Rule::OffsetNonNegative);
+    EXPECT_EQ(found[1].row, 2);
+    EXPECT_EQ(found[2].rule, Rule::AnswerTypable);
+    EXPECT_EQ(found[2].letter, 1u);
+    EXPECT_EQ(found[3].rule, Rule::AnswerTypable);
+    EXPECT_EQ(found[3].letter, 3u);
+    // Row 2's key cell is its fourth letter (3 - (-1)): inside the word.
+    static_assert(!IsWellFormed(broken) && !OffsetsNonNegative(broken) && HasUsedRow(broken));
 }
 
 }  // namespace
