@@ -66,12 +66,12 @@ void CheckAccepted(const PuzzleFile& file) {
     std::size_t cells = 0;
     for (const auto& row : p.Rows) cells += row.Answer.size();
     Require(game.layout().CellCount == static_cast<std::int32_t>(cells), "the board has a cell per letter");
-    game.FormActivate();
-    for (int r = 1; r <= RowCount; ++r)
-        if (p.used(r)) {
-            game.EdClick(game.layout().LastCellOfRow(r - 1) + 1);
-            for (char32_t c : p.row(r).Answer) game.EdKeyPress(game.cells().FocusedCell(), c);
-        }
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!p.used(r)) continue;
+        int cell = game.layout().LastCellOfRow(r - 1) + 1;
+        game.EdClick(cell);
+        for (char32_t c : p.row(r).Answer) cell = game.EdKeyPress(cell, c);
+    }
     Require(game.EdKeyUp().has_value(), "typing every answer completes the crossword");
 }
 
