@@ -48,13 +48,13 @@ int Check(const std::string& name, char* argv[]) {
     auto lesson = ReadLessonFile(name);
     if (!lesson) return ExitUsage;
     {
-        // The clue lines' font is measured without a window or a display;
+        // The window's fonts are measured without a window or a display;
         // the arguments are the program's own, none for Qt.
         QtDefaultHandler = qInstallMessageHandler(QuietQt);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         QGuiApplication fonts(qtArgc, argv);
-        MeasureClues(*lesson);
+        MeasureTexts(*lesson);
     }
     qInstallMessageHandler(QtDefaultHandler);
     if (!lesson->Errors.empty()) {

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "clue_lines.h"
 #include "file_errors_window.h"
+#include "text_fit.h"
 
 namespace crossword {
 
@@ -61,8 +61,8 @@ std::optional<LessonFile> ReadLessonFile(const std::string& name) {
     return lesson;
 }
 
-void MeasureClues(LessonFile& lesson) {
-    auto tooLong = CluesTooLong(lesson.File);
+void MeasureTexts(LessonFile& lesson) {
+    auto tooLong = TextsTooLong(lesson.File);
     if (tooLong.empty()) return;
     lesson.Errors.insert(lesson.Errors.end(), tooLong.begin(), tooLong.end());
     std::stable_sort(lesson.Errors.begin(), lesson.Errors.end(),
@@ -70,7 +70,7 @@ void MeasureClues(LessonFile& lesson) {
 }
 
 bool CheckBeforePlay(LessonFile& lesson) {
-    MeasureClues(lesson);
+    MeasureTexts(lesson);
     if (lesson.Errors.empty()) return true;
     const std::string report = lesson.ErrorReport();
     std::fputs(report.c_str(), stderr);

@@ -25,10 +25,11 @@ inline constexpr std::size_t MaxLessonFileBytes = 1 << 20;
 // and gives nothing (exit status 2).
 std::optional<LessonFile> ReadLessonFile(const std::string& name);
 
-// Adds the clues too long for their lines; needs a Qt GUI application for the fonts.
-void MeasureClues(LessonFile& lesson);
+// Adds the title, credit and clues too long for their lines; needs a Qt GUI
+// application for the fonts.
+void MeasureTexts(LessonFile& lesson);
 
-// Before the display is touched: measures the clues and, if the file has
+// Before the display is touched: measures the texts and, if the file has
 // errors, prints them on stderr and shows them in a message window until it
 // is closed. Needs a QApplication. True when the crossword can be played.
 bool CheckBeforePlay(LessonFile& lesson);

@@ -84,8 +84,6 @@ private:
     PuzzleFile::Text text_;
     std::array<std::size_t, RowCount> keyPositions_{};
     std::vector<FileError> errors_;
-    int titleLine_ = 0;
-    int creditLine_ = 0;
     int lastSlot_ = 0;
     bool sawRowLine_ = false;
 };
@@ -158,11 +156,11 @@ void PuzzleFileReader::Line(int line, std::u32string_view text) {
     text = Trim(text);
     if (text.empty() || text.front() == U'#') return;
     if (text.starts_with(TitleKey)) {
-        Setting(line, text.substr(TitleKey.size()), TitleKey, titleLine_);
+        Setting(line, text.substr(TitleKey.size()), TitleKey, text_.TitleLine);
         return;
     }
     if (text.starts_with(CreditKey)) {
-        Setting(line, text.substr(CreditKey.size()), CreditKey, creditLine_);
+        Setting(line, text.substr(CreditKey.size()), CreditKey, text_.CreditLine);
         return;
     }
     std::size_t digits = 0;
@@ -297,7 +295,7 @@ bool PuzzleFileReader::TakeSlot(int line, std::u32string_view number, int& slot)
 }
 
 void PuzzleFileReader::Finish(int lastLine) {
-    if (titleLine_ == 0) Error(1, "нет названия кроссворда: строки «title: …»");
+    if (text_.TitleLine == 0) Error(1, "нет названия кроссворда: строки «title: …»");
     if (!sawRowLine_) Error(lastLine, "нет ни одной строки кроссворда вида «1. о[т]вет | описание»");
 }
 

@@ -39,6 +39,9 @@ public:
     const Puzzle& puzzle() const { return puzzle_; }
     // The credit line the file names instead of the program's own, if any.
     const std::optional<std::u32string>& Credit() const { return text_.Credit; }
+    int TitleLine() const { return text_.TitleLine; }
+    // 0 when the file names no credit line.
+    int CreditLine() const { return text_.CreditLine; }
     // The line of row r in the file; 0 when the file has no such row.
     int RowLine(int r) const { return text_.RowLines[static_cast<std::size_t>(r - 1)]; }
 
@@ -51,6 +54,8 @@ private:
         std::array<std::u32string, RowCount> Answers;
         std::array<std::u32string, RowCount> Clues;
         std::array<int, RowCount> RowLines{};
+        int TitleLine = 0;
+        int CreditLine = 0;
     };
 
     void Bind();

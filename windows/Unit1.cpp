@@ -10,12 +10,12 @@
 
 #include "Unit2.h"
 #include "cell_edit.h"
-#include "clue_lines.h"
 #include "credit.h"
 #include "design_fonts.h"
 #include "embossed_label.h"
 #include "pictures.h"
 #include "qt_text.h"
+#include "text_fit.h"
 
 namespace crossword {
 
@@ -92,12 +92,12 @@ void TForm1::CreateDesignedControls() {
     Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
 
     Label1 = new EmbossedLabel(QString::fromUtf8(CreditLine), this);
-    Label1->setFont(Arial(13));
+    Label1->setFont(CreditFont());
     Label1->move(656, 122);
     Label1->adjustSize();
     Label1->setEnabled(false);
 
-    Label2 = NewLabel(this, QStringLiteral("заголовок"), TimesBoldItalic(37), {64, 60, 897, 43});
+    Label2 = NewLabel(this, QStringLiteral("заголовок"), TitleFont(), {64, 60, TitleWidth, 43});
     Colour(Label2, Maroon);
 
     const QFont numberFont = Arial(19);

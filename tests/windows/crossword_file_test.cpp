@@ -9,9 +9,9 @@
 
 #include <fstream>
 
-#include "clue_lines.h"
 #include "lesson_file.h"
 #include "qt_text.h"
+#include "text_fit.h"
 #include "window_driver.h"
 
 namespace crossword {
@@ -82,33 +82,66 @@ TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
     EXPECT_TRUE(shown.contains(name + ":3: непонятная строка")) << shown.toStdString();
 }
 
-// A clue is reported exactly when the clue line's label would wrap it.
-TEST(CrosswordFileWindow, AClueIsTooLongExactlyWhenItsLineWraps) {
-    QLabel line;
-    line.setFont(ClueLineFont());
-    line.setWordWrap(true);
-    line.setText("3. а");
-    const int oneLine = line.heightForWidth(ClueLineWidth);
-    QString clue = "Отрезок, соединяющий вершину треугольника с серединой противоположной стороны ";
-    for (int grown = 0; grown < 200; ++grown) {
-        clue += "б";
-        const auto parse = ParsePuzzleFile("title: t\n\n3. [а] | " + clue.toStdString() + "\n");
-        ASSERT_TRUE(parse.Errors.empty());
-        const auto tooLong = CluesTooLong(parse.File);
-        line.setText("3. " + clue);
-        const bool wraps = line.heightForWidth(ClueLineWidth) > oneLine;
-        ASSERT_EQ(!tooLong.empty(), wraps) << clue.size();
-        if (wraps) {
-            EXPECT_EQ(tooLong[0].Line, 3);
-            EXPECT_NE(tooLong[0].Message.find("описание не помещается"), std::string::npos);
+// A text is reported exactly when the window would not show it whole: the
+// title and credit labels would cut it off, the clue line would wrap it.
+struct TextLine {
+    const char* name;
+    QFont font;
+    int width;
+    bool wraps;
+    std::string (*file)(const std::string& text);
+    int line;
+    const char* words;
+};
+
+class TextsOfAFile : public ::testing::TestWithParam<TextLine> {};
+
+TEST_P(TextsOfAFile, AreTooLongExactlyWhenTheirLabelCannotShowThem) {
+    const TextLine& t = GetParam();
+    QLabel label;
+    label.setFont(t.font);
+    label.setWordWrap(t.wraps);
+    label.setText("а");
+    const int oneLine = label.heightForWidth(t.width);
+    QString text = "Урок про ";
+    for (int grown = 0; grown < 1000; ++grown) {
+        text += "б";
+        const auto parse = ParsePuzzleFile(t.file(text.toStdString()));
+        ASSERT_TRUE(parse.Errors.empty()) << FormatFileErrors("f", parse.Errors);
+        const auto tooLong = TextsTooLong(parse.File);
+        label.setText(t.wraps ? "3. " + text : text);
+        const bool cut =
+            t.wraps ? label.heightForWidth(t.width) > oneLine : label.sizeHint().width() > t.width;
+        ASSERT_EQ(!tooLong.empty(), cut) << text.size();
+        if (cut) {
+            ASSERT_GT(grown, 0) << "the text must start short enough to fit";
+            ASSERT_EQ(tooLong.size(), 1u);
+            EXPECT_EQ(tooLong[0].Line, t.line);
+            EXPECT_NE(tooLong[0].Message.find(t.words), std::string::npos) << tooLong[0].Message;
             return;
         }
     }
-    FAIL() << "the clue never became too long";
+    FAIL() << "the text never became too long";
 }
 
-TEST(CrosswordFileWindow, TheBuiltInCluesFitTheirLines) {
-    EXPECT_TRUE(CluesTooLong(ParsePuzzleFile(WritePuzzleFile(BuiltInPuzzle)).File).empty());
+void PrintTo(const TextLine& t, std::ostream* out) { *out << t.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TextsOfAFile,
+    ::testing::Values(
+        TextLine{"title", TitleFont(), TitleWidth, false,
+                 [](const std::string& text) { return "\ntitle: " + text + "\n1. [а] | Буква.\n"; }, 2,
+                 "название не помещается"},
+        TextLine{"credit", CreditFont(), CreditWidth, false,
+                 [](const std::string& text) { return "title: t\ncredit: " + text + "\n1. [а] | Буква.\n"; },
+                 2, "строка «credit:» не помещается"},
+        TextLine{"clue", ClueLineFont(), ClueLineWidth, true,
+                 [](const std::string& text) { return "title: t\n\n3. [а] | " + text + "\n"; }, 3,
+                 "описание не помещается"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CrosswordFileWindow, TheBuiltInTextsFitTheirLines) {
+    EXPECT_TRUE(TextsTooLong(ParsePuzzleFile(WritePuzzleFile(BuiltInPuzzle)).File).empty());
 }
 
 }  // namespace
