@@ -73,6 +73,9 @@ private:
         std::size_t KeyPosition = 0;  // 1-based within the letters; 0: no bracketed letter
     };
 
+    bool ReadLines(std::string_view bytes);
+    PuzzleFile Assemble();
+    void CheckBoard(const Puzzle& puzzle, const PuzzleFile& file);
     void Line(int line, std::u32string_view text);
     void Setting(int line, std::u32string_view value, std::u32string_view key, int& seenAt);
     void Row(int line, std::u32string_view number, std::u32string_view rest);
@@ -89,6 +92,16 @@ private:
 };
 
 PuzzleFileParse PuzzleFileReader::Read(std::string_view bytes) {
+    if (!ReadLines(bytes)) return {PuzzleFile{}, std::move(errors_)};
+    PuzzleFileParse result{Assemble(), {}};
+    CheckBoard(result.File.puzzle(), result.File);
+    std::stable_sort(errors_.begin(), errors_.end(),
+                     [](const FileError& a, const FileError& b) { return a.Line < b.Line; });
+    result.Errors = std::move(errors_);
+    return result;
+}
+
+bool PuzzleFileReader::ReadLines(std::string_view bytes) {
     if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
     int line = 0;
     while (!bytes.empty()) {
@@ -101,55 +114,55 @@ PuzzleFileParse PuzzleFileReader::Read(std::string_view bytes) {
         if (!decoded) {
             // Every later line would be wrong the same way: one error says it all.
             errors_.assign(1, {line, "файл не в кодировке UTF-8: сохраните его в UTF-8"});
-            return {PuzzleFile{}, std::move(errors_)};
+            return false;
         }
         Line(line, *decoded);
     }
     Finish(std::max(line, 1));
+    return true;
+}
 
-    PuzzleFileParse result;
-    result.File.text_ = std::move(text_);
-    result.File.Bind();
+// The crossword of the rows read: the key column is the rightmost bracketed
+// position, and each row's offset brings its bracketed letter there.
+PuzzleFile PuzzleFileReader::Assemble() {
+    PuzzleFile file;
+    file.text_ = std::move(text_);
+    file.Bind();
     std::size_t keyColumn = 1;
     for (std::size_t p : keyPositions_) keyColumn = std::max(keyColumn, p);
-    result.File.puzzle_.KeyColumn = static_cast<std::int32_t>(keyColumn);
+    file.puzzle_.KeyColumn = static_cast<std::int32_t>(keyColumn);
     for (std::size_t i = 0; i < RowCount; ++i)
         if (keyPositions_[i] != 0)
-            result.File.puzzle_.Rows[i].Offset = static_cast<std::int32_t>(keyColumn - keyPositions_[i]);
+            file.puzzle_.Rows[i].Offset = static_cast<std::int32_t>(keyColumn - keyPositions_[i]);
+    return file;
+}
 
-    CheckRules(result.File.puzzle(), [&](const RuleBreak& b) {
-        // The letters were checked line by line; offsets follow from the brackets.
+// The rules of the whole board: its cells and its width. The letters were
+// checked line by line, and the offsets follow from the brackets.
+void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) {
+    CheckRules(puzzle, [&](const RuleBreak& b) {
         if (b.Broken != Rule::FitsCellCapacity) return;
-        std::size_t cells = 0;
-        int line = 0;
-        for (int r = 1; r <= RowCount && cells <= MaxCells; ++r) {
-            cells += result.File.puzzle().row(r).Answer.size();
-            line = result.File.RowLine(r);
+        std::size_t cells = 0, total = 0;
+        int line = 0;  // where the count passes the capacity
+        for (int r = 1; r <= RowCount; ++r) {
+            total += puzzle.row(r).Answer.size();
+            if (cells <= MaxCells) cells = total, line = file.RowLine(r);
         }
-        std::size_t total = 0;
-        for (const auto& row : result.File.puzzle().Rows) total += row.Answer.size();
         Error(line, "в ответах " + Plural(total, "буква", "буквы", "букв") + ", а клеток на поле не больше " +
                         std::to_string(MaxCells));
     });
-    if (HasUsedRow(result.File.puzzle())) {
-        if (const auto over = ColumnsBeyondPlayingArea(result.File.puzzle())) {
-            int widest = 1;
-            std::int32_t widestEnd = 0;
-            for (int r = 1; r <= RowCount; ++r) {
-                const auto& row = result.File.puzzle().row(r);
-                const auto end = row.Offset + static_cast<std::int32_t>(row.Answer.size());
-                if (result.File.puzzle().used(r) && end > widestEnd) widest = r, widestEnd = end;
-            }
-            Error(result.File.RowLine(widest),
-                  "кроссворд шире игрового поля на " +
-                      Plural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
-                      ": укоротите части слов слева или справа от ключевого столбца");
-        }
+    if (!HasUsedRow(puzzle)) return;
+    const auto over = ColumnsBeyondPlayingArea(puzzle);
+    if (over == 0) return;
+    int widest = 1;
+    std::int32_t widestEnd = 0;
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto end = puzzle.row(r).Offset + static_cast<std::int32_t>(puzzle.row(r).Answer.size());
+        if (puzzle.used(r) && end > widestEnd) widest = r, widestEnd = end;
     }
-    std::stable_sort(errors_.begin(), errors_.end(),
-                     [](const FileError& a, const FileError& b) { return a.Line < b.Line; });
-    result.Errors = std::move(errors_);
-    return result;
+    Error(file.RowLine(widest), "кроссворд шире игрового поля на " +
+                                    Plural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
+                                    ": укоротите части слов слева или справа от ключевого столбца");
 }
 
 void PuzzleFileReader::Line(int line, std::u32string_view text) {
