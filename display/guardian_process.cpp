@@ -54,7 +54,7 @@ void Restore(const Command& armed) {
     alarm(kRestoreSeconds);
     Display* display = XOpenDisplay(armed.displayName.c_str());
     if (!display) return;
-    if (randr::Available(display)) randr::SwitchTo(display, armed.size, armed.millimetres);
+    if (randr::Available(display)) randr::Restore(display, armed.saved);
     XCloseDisplay(display);
 }
 

@@ -1,7 +1,7 @@
 // The lines the program sends its restore guardian over their socket.
 #pragma once
 
-#include "display_mode.h"
+#include "randr_plan.h"
 
 #include <optional>
 #include <string>
@@ -9,16 +9,16 @@
 
 namespace crossword::guardian {
 
-// "arm W H WMM HMM DISPLAY": should the program end now, put DISPLAY back to
-// W x H pixels and WMM x HMM millimetres.
-std::string ArmLine(ScreenSize size, ScreenSize millimetres, const std::string& displayName);
+// "arm W H WMM HMM N CRTC... DISPLAY", each CRTC "ID MODE X Y ROTATION K
+// OUTPUT...": should the program end now, put those N CRTC settings and the
+// screen of W x H pixels and WMM x HMM millimetres back into DISPLAY.
+std::string ArmLine(const randr::Settings& saved, const std::string& displayName);
 // "restored": the program has put the display back itself.
 std::string RestoredLine();
 
 struct Command {
     enum class Kind { Arm, Restored } kind = Kind::Restored;
-    ScreenSize size;
-    ScreenSize millimetres;
+    randr::Settings saved;
     std::string displayName;
 };
 // One line without its newline; nullopt for anything else.

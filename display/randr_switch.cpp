@@ -1,280 +1,229 @@
 #include "randr_switch.h"
 
-#include "x_error_trap.h"
-
 #include <X11/Xlib-xcb.h>
-#include <X11/extensions/Xrandr.h>
 #include <xcb/randr.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace crossword::randr {
 namespace {
 
-struct FreeResources {
-    void operator()(XRRScreenResources* p) const { XRRFreeScreenResources(p); }
-};
-struct FreeOutputInfo {
-    void operator()(XRROutputInfo* p) const { XRRFreeOutputInfo(p); }
-};
-struct FreeCrtcInfo {
-    void operator()(XRRCrtcInfo* p) const { XRRFreeCrtcInfo(p); }
-};
-using Resources = std::unique_ptr<XRRScreenResources, FreeResources>;
-using OutputInfo = std::unique_ptr<XRROutputInfo, FreeOutputInfo>;
-using CrtcInfo = std::unique_ptr<XRRCrtcInfo, FreeCrtcInfo>;
-
 struct FreeReply {
     void operator()(void* p) const { std::free(p); }
 };
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
 
-// What the switch is to do, worked out from the server's present state.
-struct Plan {
-    RRCrtc crtc = None;
-    std::vector<RROutput> outputs;
-    int x = 0;
-    int y = 0;
-    Rotation rotation = RR_Rotate_0;
-    RRMode oldMode = None;
-    RRMode newMode = None;
-    ScreenSize oldFootprint;  // the CRTC's area on the screen now
-    ScreenSize oldScreen;
-    ScreenSize newScreen;
-    ScreenSize newScreenMm;
+// The reply to a request, or nullptr on an error, which is dropped here
+// rather than left for Xlib's handler (whose default ends the process).
+template <typename T, typename Cookie, typename GetReply>
+Reply<T> Take(xcb_connection_t* connection, Cookie cookie, GetReply getReply) {
+    xcb_generic_error_t* error = nullptr;
+    Reply<T> reply(getReply(connection, cookie, &error));
+    std::free(error);
+    return reply;
+}
 
-    bool ChangesMode() const { return newMode != oldMode; }
-    bool ChangesScreen() const { return !(newScreen == oldScreen); }
-};
+xcb_window_t Root(Display* display) { return static_cast<xcb_window_t>(DefaultRootWindow(display)); }
 
-const XRRModeInfo* FindMode(const XRRScreenResources& resources, RRMode id) {
-    for (int i = 0; i < resources.nmode; ++i) {
-        if (resources.modes[i].id == id) return &resources.modes[i];
+const xcb_screen_t* SetupScreen(xcb_connection_t* connection, int number) {
+    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (; screens.rem > 0 && number > 0; --number) xcb_screen_next(&screens);
+    return screens.rem > 0 ? screens.data : nullptr;
+}
+
+double RefreshRate(const xcb_randr_mode_info_t& mode) {
+    double lines = mode.vtotal;
+    if (mode.mode_flags & XCB_RANDR_MODE_FLAG_DOUBLE_SCAN) lines *= 2;
+    if (mode.mode_flags & XCB_RANDR_MODE_FLAG_INTERLACE) lines /= 2;
+    const double dotsPerFrame = lines * mode.htotal;
+    return dotsPerFrame > 0 ? static_cast<double>(mode.dot_clock) / dotsPerFrame : 0.0;
+}
+
+std::vector<Xid> Ids(const std::uint32_t* ids, int count) { return {ids, ids + std::max(count, 0)}; }
+
+// The screen's millimetres per pixel as the connection saw them when it
+// opened: every switch keeps them, so they are the same after one.
+void ReadDotsPerInch(xcb_connection_t* connection, int screenNumber, Snapshot& snapshot) {
+    const xcb_screen_t* screen = SetupScreen(connection, screenNumber);
+    if (!screen || screen->width_in_pixels == 0 || screen->height_in_pixels == 0) return;
+    if (screen->width_in_millimeters > 0) {
+        snapshot.mmPerPixelX = static_cast<double>(screen->width_in_millimeters) / screen->width_in_pixels;
     }
-    return nullptr;
-}
-
-double RefreshRate(const XRRModeInfo& mode) {
-    double lines = mode.vTotal;
-    if (mode.modeFlags & RR_DoubleScan) lines *= 2;
-    if (mode.modeFlags & RR_Interlace) lines /= 2;
-    const double dotsPerFrame = lines * mode.hTotal;
-    return dotsPerFrame > 0 ? static_cast<double>(mode.dotClock) / dotsPerFrame : 0.0;
-}
-
-bool IsLit(const XRROutputInfo& output) { return output.connection == RR_Connected && output.crtc != None; }
-
-bool Lists(const XRRScreenResources& resources, RROutput output) {
-    return std::find(resources.outputs, resources.outputs + resources.noutput, output) !=
-           resources.outputs + resources.noutput;
-}
-
-// The primary output when it is lit, else the lit output whose CRTC is at
-// (0, 0), else the first lit output.
-OutputInfo PickOutput(Display* display, XRRScreenResources* resources) {
-    const RROutput primary = XRRGetOutputPrimary(display, DefaultRootWindow(display));
-    if (primary != None && Lists(*resources, primary)) {
-        OutputInfo info(XRRGetOutputInfo(display, resources, primary));
-        if (info && IsLit(*info)) return info;
+    if (screen->height_in_millimeters > 0) {
+        snapshot.mmPerPixelY = static_cast<double>(screen->height_in_millimeters) / screen->height_in_pixels;
     }
-    OutputInfo first;
-    for (int i = 0; i < resources->noutput; ++i) {
-        OutputInfo info(XRRGetOutputInfo(display, resources, resources->outputs[i]));
-        if (!info || !IsLit(*info)) continue;
-        CrtcInfo crtc(XRRGetCrtcInfo(display, resources, info->crtc));
-        if (crtc && crtc->x == 0 && crtc->y == 0) return info;
-        if (!first) first = std::move(info);
-    }
-    return first;
 }
 
-// Of the output's modes with exactly that width and height, the one whose
-// refresh rate is nearest the current one (the first listed on a tie).
-RRMode PickMode(const XRRScreenResources& resources, const XRROutputInfo& output, int width, int height,
-                double currentRate) {
-    RRMode best = None;
-    double bestDistance = 0;
-    for (int i = 0; i < output.nmode; ++i) {
-        const XRRModeInfo* mode = FindMode(resources, output.modes[i]);
-        if (!mode || static_cast<int>(mode->width) != width || static_cast<int>(mode->height) != height) {
-            continue;
-        }
-        const double distance = std::abs(RefreshRate(*mode) - currentRate);
-        if (best == None || distance < bestDistance) {
-            best = mode->id;
-            bestDistance = distance;
-        }
+// Sends one step and waits for its answer; what went wrong, or "".
+std::string Send(xcb_connection_t* connection, xcb_window_t root, const Snapshot& snapshot,
+                 const Step& step) {
+    if (step.kind == Step::Kind::SetScreen) {
+        const auto cookie =
+            xcb_randr_set_screen_size_checked(connection, root, static_cast<std::uint16_t>(step.screen.Width),
+                                              static_cast<std::uint16_t>(step.screen.Height),
+                                              static_cast<std::uint32_t>(step.millimetres.Width),
+                                              static_cast<std::uint32_t>(step.millimetres.Height));
+        std::unique_ptr<xcb_generic_error_t, FreeReply> error(xcb_request_check(connection, cookie));
+        if (!error) return "";
+        return "the screen refused " + std::to_string(step.screen.Width) + "x" +
+               std::to_string(step.screen.Height);
     }
-    return best;
+    const CrtcSetting& crtc = step.crtc;
+    const auto cookie = xcb_randr_set_crtc_config(
+        connection, crtc.crtc, XCB_CURRENT_TIME, snapshot.configTimestamp, static_cast<std::int16_t>(crtc.x),
+        static_cast<std::int16_t>(crtc.y), crtc.mode, crtc.rotation,
+        static_cast<std::uint32_t>(crtc.outputs.size()), crtc.outputs.data());
+    const auto reply =
+        Take<xcb_randr_set_crtc_config_reply_t>(connection, cookie, xcb_randr_set_crtc_config_reply);
+    if (reply && reply->status == XCB_RANDR_SET_CONFIG_SUCCESS) return "";
+    return "a monitor (CRTC " + std::to_string(crtc.crtc) + ") refused its setting";
 }
 
-// The right and bottom edges of every lit CRTC but one. The requests go out
-// together (through XCB, which Xlib has underneath) and their replies come
-// back in one round trip, where one XRRGetCrtcInfo each would take one each.
-// An error comes to Xlib's handler, as it would for XRRGetCrtcInfo.
-ScreenSize ExtentOfOtherCrtcs(Display* display, const XRRScreenResources& resources, RRCrtc skip) {
+// Carries out the steps in order, going on past a refused one.
+std::vector<std::string> Apply(Display* display, const Snapshot& snapshot, const std::vector<Step>& steps) {
     xcb_connection_t* connection = XGetXCBConnection(display);
-    std::vector<xcb_randr_get_crtc_info_cookie_t> cookies;
-    for (int i = 0; i < resources.ncrtc; ++i) {
-        if (resources.crtcs[i] == skip) continue;
-        cookies.push_back(xcb_randr_get_crtc_info(connection,
-                                                  static_cast<xcb_randr_crtc_t>(resources.crtcs[i]),
-                                                  static_cast<xcb_timestamp_t>(resources.configTimestamp)));
+    std::vector<std::string> problems;
+    for (const Step& step : steps) {
+        if (std::string problem = Send(connection, Root(display), snapshot, step); !problem.empty()) {
+            problems.push_back(std::move(problem));
+        }
     }
-    ScreenSize extent;
-    for (const auto cookie : cookies) {
-        const std::unique_ptr<xcb_randr_get_crtc_info_reply_t, FreeReply> crtc(
-            xcb_randr_get_crtc_info_reply(connection, cookie, nullptr));
-        if (!crtc || crtc->mode == XCB_NONE) continue;
-        extent.Width = std::max<std::int32_t>(extent.Width, crtc->x + crtc->width);
-        extent.Height = std::max<std::int32_t>(extent.Height, crtc->y + crtc->height);
+    return problems;
+}
+
+std::vector<std::string> RestoreGrabbed(Display* display, const Settings& saved) {
+    const auto now = Read(display);
+    if (!now) return {"the display's configuration could not be read"};
+    RestorePlan plan = PlanRestore(*now, saved);
+    std::vector<std::string> refused = Apply(display, *now, StepsTo(*now, plan.target));
+    plan.problems.insert(plan.problems.end(), refused.begin(), refused.end());
+    return plan.problems;
+}
+
+// Holds the server for the rest of the scope, so that no other client
+// changes the display in between.
+class ServerGrab {
+public:
+    explicit ServerGrab(Display* display) : display_(display) { xcb_grab_server(XGetXCBConnection(display)); }
+    ~ServerGrab() {
+        xcb_ungrab_server(XGetXCBConnection(display_));
+        XSync(display_, False);
     }
-    return extent;
-}
+    ServerGrab(const ServerGrab&) = delete;
+    ServerGrab& operator=(const ServerGrab&) = delete;
 
-std::optional<Plan> MakePlan(Display* display, XRRScreenResources* resources, ScreenSize size) {
-    OutputInfo output = PickOutput(display, resources);
-    if (!output) return std::nullopt;
-    CrtcInfo crtc(XRRGetCrtcInfo(display, resources, output->crtc));
-    if (!crtc || crtc->mode == None) return std::nullopt;
-
-    Plan plan;
-    plan.crtc = output->crtc;
-    plan.outputs.assign(crtc->outputs, crtc->outputs + crtc->noutput);
-    plan.x = crtc->x;
-    plan.y = crtc->y;
-    plan.rotation = crtc->rotation;
-    plan.oldMode = crtc->mode;
-    plan.oldFootprint = {static_cast<std::int32_t>(crtc->width), static_cast<std::int32_t>(crtc->height)};
-    plan.oldScreen = RootSize(display);
-
-    // A sideways output shows its mode turned, so the mode is taller than wide.
-    const bool sideways = crtc->rotation & (RR_Rotate_90 | RR_Rotate_270);
-    const int modeWidth = sideways ? size.Height : size.Width;
-    const int modeHeight = sideways ? size.Width : size.Height;
-    const XRRModeInfo* current = FindMode(*resources, crtc->mode);
-    if (current && static_cast<int>(current->width) == modeWidth &&
-        static_cast<int>(current->height) == modeHeight) {
-        plan.newMode = crtc->mode;
-    } else {
-        plan.newMode =
-            PickMode(*resources, *output, modeWidth, modeHeight, current ? RefreshRate(*current) : 0.0);
-        if (plan.newMode == None) return std::nullopt;
-    }
-
-    // The screen must hold every lit CRTC, the switched one at its new size.
-    const ScreenSize others = ExtentOfOtherCrtcs(display, *resources, plan.crtc);
-    const ScreenSize screen{std::max(plan.x + size.Width, others.Width),
-                            std::max(plan.y + size.Height, others.Height)};
-    plan.newScreen = screen;
-    int minWidth = 0, minHeight = 0, maxWidth = 0, maxHeight = 0;
-    if (XRRGetScreenSizeRange(display, DefaultRootWindow(display), &minWidth, &minHeight, &maxWidth,
-                              &maxHeight)) {
-        if (screen.Width > maxWidth || screen.Height > maxHeight) return std::nullopt;
-        plan.newScreen.Width = std::max(screen.Width, minWidth);
-        plan.newScreen.Height = std::max(screen.Height, minHeight);
-    }
-    return plan;
-}
-
-void SetScreenSize(Display* display, ScreenSize size, ScreenSize millimetres) {
-    XRRSetScreenSize(display, DefaultRootWindow(display), size.Width, size.Height, millimetres.Width,
-                     millimetres.Height);
-}
-
-bool SetCrtc(Display* display, XRRScreenResources* resources, const Plan& plan, RRMode mode) {
-    auto outputs = plan.outputs;
-    return XRRSetCrtcConfig(display, resources, plan.crtc, CurrentTime, plan.x, plan.y, mode, plan.rotation,
-                            outputs.data(), static_cast<int>(outputs.size())) == RRSetConfigSuccess;
-}
-
-bool Fits(const Plan& plan, ScreenSize footprint, ScreenSize screen) {
-    return plan.x + footprint.Width <= screen.Width && plan.y + footprint.Height <= screen.Height;
-}
-
-// The order a careful client keeps: a CRTC that would stick out of the
-// smaller screen goes dark first, the screen takes its new size, and only
-// then does the CRTC take its new mode.
-void Apply(Display* display, XRRScreenResources* resources, const Plan& plan, XErrorTrap& trap) {
-    bool done = true;
-    if (plan.ChangesMode() && !Fits(plan, plan.oldFootprint, plan.newScreen)) {
-        XRRSetCrtcConfig(display, resources, plan.crtc, CurrentTime, 0, 0, None, RR_Rotate_0, nullptr, 0);
-    }
-    if (plan.ChangesScreen()) SetScreenSize(display, plan.newScreen, plan.newScreenMm);
-    if (plan.ChangesMode()) done = SetCrtc(display, resources, plan, plan.newMode);
-    if (done && !trap.Caught()) return;
-
-    // Refused half-way: put back what was there rather than leave it dark.
-    const ScreenSize both{std::max(plan.oldScreen.Width, plan.newScreen.Width),
-                          std::max(plan.oldScreen.Height, plan.newScreen.Height)};
-    SetScreenSize(display, both, MillimetresKeepingDotsPerInch(display, both));
-    SetCrtc(display, resources, plan, plan.oldMode);
-    SetScreenSize(display, plan.oldScreen, MillimetresKeepingDotsPerInch(display, plan.oldScreen));
-}
+private:
+    Display* display_;
+};
 
 }  // namespace
 
 bool Available(Display* display) {
-    int opcode = 0, eventBase = 0, errorBase = 0, major = 0, minor = 0;
-    // Xlib first: libXrandr leaks its per-display record on a server without RandR.
-    return XQueryExtension(display, RANDR_NAME, &opcode, &eventBase, &errorBase) &&
-           XRRQueryExtension(display, &eventBase, &errorBase) && XRRQueryVersion(display, &major, &minor) &&
-           (major > 1 || (major == 1 && minor >= 2));
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_randr_id);
+    if (!extension || !extension->present) return false;
+    const auto version = Take<xcb_randr_query_version_reply_t>(
+        connection, xcb_randr_query_version(connection, 1, 5), xcb_randr_query_version_reply);
+    return version &&
+           (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 2));
 }
 
-ScreenSize RootSize(Display* display) {
-    Window root = None;
-    int x = 0, y = 0;
-    unsigned width = 0, height = 0, border = 0, depth = 0;
-    if (!XGetGeometry(display, DefaultRootWindow(display), &root, &x, &y, &width, &height, &border, &depth)) {
-        return {};
+std::optional<Snapshot> Read(Display* display) {
+    xcb_connection_t* connection = XGetXCBConnection(display);
+    const xcb_window_t root = Root(display);
+    // Everything that does not depend on the resources goes out with them.
+    const auto resourcesCookie = xcb_randr_get_screen_resources_current(connection, root);
+    const auto primaryCookie = xcb_randr_get_output_primary(connection, root);
+    const auto rangeCookie = xcb_randr_get_screen_size_range(connection, root);
+    const auto geometryCookie = xcb_get_geometry(connection, root);
+    const auto resources = Take<xcb_randr_get_screen_resources_current_reply_t>(
+        connection, resourcesCookie, xcb_randr_get_screen_resources_current_reply);
+    const auto primary = Take<xcb_randr_get_output_primary_reply_t>(connection, primaryCookie,
+                                                                    xcb_randr_get_output_primary_reply);
+    const auto range = Take<xcb_randr_get_screen_size_range_reply_t>(connection, rangeCookie,
+                                                                     xcb_randr_get_screen_size_range_reply);
+    const auto geometry = Take<xcb_get_geometry_reply_t>(connection, geometryCookie, xcb_get_geometry_reply);
+    if (!resources || !geometry) return std::nullopt;
+
+    Snapshot snapshot;
+    snapshot.configTimestamp = resources->config_timestamp;
+    snapshot.primaryOutput = primary ? primary->output : 0;
+    if (range) {
+        snapshot.minScreen = {range->min_width, range->min_height};
+        snapshot.maxScreen = {range->max_width, range->max_height};
     }
-    return {static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+    ReadDotsPerInch(connection, DefaultScreen(display), snapshot);
+    snapshot.current.screen = {geometry->width, geometry->height};
+    snapshot.current.millimetres = MillimetresFor(snapshot, snapshot.current.screen);
+
+    const xcb_randr_mode_info_t* modes = xcb_randr_get_screen_resources_current_modes(resources.get());
+    for (int i = 0; i < xcb_randr_get_screen_resources_current_modes_length(resources.get()); ++i) {
+        snapshot.modes.push_back({modes[i].id, modes[i].width, modes[i].height, RefreshRate(modes[i])});
+    }
+
+    // The outputs and CRTCs in one round trip, where Xlib's calls take one each.
+    const std::vector<Xid> outputs =
+        Ids(xcb_randr_get_screen_resources_current_outputs(resources.get()),
+            xcb_randr_get_screen_resources_current_outputs_length(resources.get()));
+    const std::vector<Xid> crtcs = Ids(xcb_randr_get_screen_resources_current_crtcs(resources.get()),
+                                       xcb_randr_get_screen_resources_current_crtcs_length(resources.get()));
+    std::vector<xcb_randr_get_output_info_cookie_t> outputCookies;
+    for (Xid id : outputs)
+        outputCookies.push_back(xcb_randr_get_output_info(connection, id, snapshot.configTimestamp));
+    std::vector<xcb_randr_get_crtc_info_cookie_t> crtcCookies;
+    for (Xid id : crtcs)
+        crtcCookies.push_back(xcb_randr_get_crtc_info(connection, id, snapshot.configTimestamp));
+
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const auto info = Take<xcb_randr_get_output_info_reply_t>(connection, outputCookies[i],
+                                                                  xcb_randr_get_output_info_reply);
+        if (!info || info->status != XCB_RANDR_SET_CONFIG_SUCCESS) continue;
+        const auto* name = reinterpret_cast<const char*>(xcb_randr_get_output_info_name(info.get()));
+        snapshot.outputs.push_back(
+            {outputs[i],
+             std::string(name, static_cast<std::size_t>(xcb_randr_get_output_info_name_length(info.get()))),
+             info->crtc,
+             Ids(xcb_randr_get_output_info_crtcs(info.get()),
+                 xcb_randr_get_output_info_crtcs_length(info.get())),
+             Ids(xcb_randr_get_output_info_modes(info.get()),
+                 xcb_randr_get_output_info_modes_length(info.get()))});
+    }
+    for (std::size_t i = 0; i < crtcs.size(); ++i) {
+        const auto info =
+            Take<xcb_randr_get_crtc_info_reply_t>(connection, crtcCookies[i], xcb_randr_get_crtc_info_reply);
+        if (!info || info->status != XCB_RANDR_SET_CONFIG_SUCCESS) continue;
+        snapshot.current.crtcs.push_back({crtcs[i], info->mode, info->x, info->y, info->rotation,
+                                          Ids(xcb_randr_get_crtc_info_outputs(info.get()),
+                                              xcb_randr_get_crtc_info_outputs_length(info.get()))});
+    }
+    return snapshot;
 }
 
 MonitorGeometry PrimaryMonitor(Display* display) {
-    const ScreenSize root = RootSize(display);
-    const MonitorGeometry whole{0, 0, root.Width, root.Height};
-    XErrorTrap trap(display);
-    Resources resources{XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display))};
-    if (!resources) return whole;
-    const OutputInfo output = PickOutput(display, resources.get());
-    if (!output) return whole;
-    const CrtcInfo crtc(XRRGetCrtcInfo(display, resources.get(), output->crtc));
-    if (!crtc || crtc->mode == None || trap.Caught()) return whole;
-    return {crtc->x, crtc->y, static_cast<std::int32_t>(crtc->width),
-            static_cast<std::int32_t>(crtc->height)};
+    const auto snapshot = Read(display);
+    return snapshot ? randr::PrimaryMonitor(*snapshot) : MonitorGeometry{};
 }
 
-ScreenSize MillimetresKeepingDotsPerInch(Display* display, ScreenSize size) {
-    const int screen = DefaultScreen(display);
-    const double widthMm = DisplayWidthMM(display, screen);
-    const double heightMm = DisplayHeightMM(display, screen);
-    const double mmPerDotX = widthMm > 0 ? widthMm / DisplayWidth(display, screen) : 25.4 / 96;
-    const double mmPerDotY = heightMm > 0 ? heightMm / DisplayHeight(display, screen) : 25.4 / 96;
-    return {static_cast<std::int32_t>(std::lround(size.Width * mmPerDotX)),
-            static_cast<std::int32_t>(std::lround(size.Height * mmPerDotY))};
+void SwitchTo(Display* display, ScreenSize size,
+              const std::function<void(const Settings& changed, ScreenSize primaryBefore)>& beforeChange) {
+    const ServerGrab grab(display);
+    const auto before = Read(display);
+    if (!before) return;
+    const auto target = PlanSwitch(*before, size);
+    if (!target) return;
+    const std::vector<Step> steps = StepsTo(*before, *target);
+    if (steps.empty()) return;
+    const Settings changed = ChangedPart(before->current, *target);
+    if (beforeChange) beforeChange(changed, randr::PrimaryMonitor(*before).Size());
+    // Refused half-way: put back what was there rather than leave a monitor dark.
+    if (!Apply(display, *before, steps).empty()) RestoreGrabbed(display, changed);
 }
 
-void SwitchTo(Display* display, ScreenSize size, ScreenSize millimetres,
-              const std::function<void(ScreenSize current)>& beforeChange) {
-    XErrorTrap trap(display);
-    XGrabServer(display);
-    if (Resources resources{XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display))}) {
-        if (auto plan = MakePlan(display, resources.get(), size);
-            plan && (plan->ChangesMode() || plan->ChangesScreen())) {
-            const bool given = millimetres.Width > 0 && millimetres.Height > 0 && plan->newScreen == size;
-            plan->newScreenMm = given ? millimetres : MillimetresKeepingDotsPerInch(display, plan->newScreen);
-            if (beforeChange) beforeChange(plan->oldScreen);
-            Apply(display, resources.get(), *plan, trap);
-        }
-    }
-    XUngrabServer(display);
-    XSync(display, False);
+std::vector<std::string> Restore(Display* display, const Settings& saved) {
+    const ServerGrab grab(display);
+    return RestoreGrabbed(display, saved);
 }
 
 }  // namespace crossword::randr

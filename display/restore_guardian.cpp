@@ -49,8 +49,8 @@ RestoreGuardian::~RestoreGuardian() {
     if (pid_ > 0) Reap(pid_);
 }
 
-void RestoreGuardian::Arm(ScreenSize size, ScreenSize millimetres, const std::string& displayName) {
-    Send(guardian::ArmLine(size, millimetres, displayName));
+void RestoreGuardian::Arm(const randr::Settings& saved, const std::string& displayName) {
+    Send(guardian::ArmLine(saved, displayName));
 }
 
 void RestoreGuardian::Disarm() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "display_mode.h"
+#include "randr_plan.h"
 
 #include <sys/types.h>
 
@@ -23,9 +24,9 @@ public:
     RestoreGuardian(const RestoreGuardian&) = delete;
     RestoreGuardian& operator=(const RestoreGuardian&) = delete;
 
-    // Should the program end from now on, the guardian puts that display
-    // back to that size (in pixels and in millimetres).
-    void Arm(ScreenSize size, ScreenSize millimetres, const std::string& displayName);
+    // Should the program end from now on, the guardian puts those settings
+    // back into that display (as XrandrDisplayMode's restore does).
+    void Arm(const randr::Settings& saved, const std::string& displayName);
     // The program has put the display back itself: the guardian ends at
     // once, and cannot be armed again.
     void Disarm();

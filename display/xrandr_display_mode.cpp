@@ -4,6 +4,8 @@
 
 #include "randr_switch.h"  // Xlib after Qt: its macros break Qt's headers
 
+#include <cstdio>
+
 namespace crossword {
 
 std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::Open(const char* displayName) {
@@ -31,18 +33,40 @@ XrandrDisplayMode::~XrandrDisplayMode() { XCloseDisplay(display_); }
 MonitorGeometry XrandrDisplayMode::PrimaryMonitor() { return randr::PrimaryMonitor(display_); }
 
 void XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height) {
-    randr::SwitchTo(display_, {width, height});
+    const ScreenSize size{width, height};
+    if (saved_ && size == savedPrimary_) {
+        Restore();
+    } else {
+        Switch(size);
+    }
 }
 
-void XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height,
-                                            const std::function<void(ScreenSize current)>& beforeChange) {
-    randr::SwitchTo(display_, {width, height}, {}, beforeChange);
+void XrandrDisplayMode::Switch(ScreenSize size) {
+    randr::SwitchTo(display_, size, [this](const randr::Settings& changed, ScreenSize primaryBefore) {
+        if (saved_) {
+            randr::Merge(*saved_, changed);
+        } else {
+            saved_ = changed;
+            savedPrimary_ = primaryBefore;
+        }
+        if (watcher_) watcher_(&*saved_);
+    });
+}
+
+void XrandrDisplayMode::Restore() {
+    const std::vector<std::string> problems = randr::Restore(display_, *saved_);
+    saved_.reset();
+    if (watcher_) watcher_(nullptr);
+    if (problems.empty()) return;
+    std::string report = "crossword: the display could not be put back as it was";
+    char separator = ':';
+    for (const std::string& problem : problems) {
+        (report += separator) += ' ' + problem;
+        separator = ';';
+    }
+    std::fprintf(stderr, "%s\n", report.c_str());
 }
 
 std::string XrandrDisplayMode::DisplayName() const { return DisplayString(display_); }
-
-ScreenSize XrandrDisplayMode::MillimetresFor(ScreenSize size) const {
-    return randr::MillimetresKeepingDotsPerInch(display_, size);
-}
 
 }  // namespace crossword

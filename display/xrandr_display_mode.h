@@ -3,9 +3,11 @@
 #pragma once
 
 #include "display_mode.h"
+#include "randr_plan.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 // As Xlib declares it; Xlib's own header would clash with Qt's.
@@ -23,22 +25,31 @@ public:
     ~XrandrDisplayMode() override;
 
     MonitorGeometry PrimaryMonitor() override;
+    // Switches the primary monitor, and the monitors cloning it, to a mode
+    // of that size (see randr::SwitchTo). Once a switch has changed the
+    // display, asking for the size the primary monitor had before it puts
+    // back exactly what the switches changed, every monitor and the screen,
+    // and reports on stderr, once, whatever could not be put back.
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
 
-    // The same, telling beforeChange the screen's size just before the
-    // switch changes anything (see randr::SwitchTo); not at all when it
-    // changes nothing.
-    void SetScreenResolution(std::uint16_t width, std::uint16_t height,
-                             const std::function<void(ScreenSize current)>& beforeChange);
+    // Told what a restore would put back: just before a switch first changes
+    // the display (the server is grabbed then), and again whenever a later
+    // switch adds to it; told nullptr once it has been put back.
+    using RestorePointWatcher = std::function<void(const randr::Settings* saved)>;
+    void WatchRestorePoint(RestorePointWatcher watcher) { watcher_ = std::move(watcher); }
     // The display's name, for another process to connect to the same one.
     std::string DisplayName() const;
-    // The screen's size in millimetres at that size, for the dots per inch
-    // it had when this connection opened (which every switch keeps).
-    ScreenSize MillimetresFor(ScreenSize size) const;
 
 private:
     explicit XrandrDisplayMode(Display* display);
+    void Switch(ScreenSize size);
+    void Restore();
+
     Display* display_;
+    // What the switches changed, and the primary monitor's size before them.
+    std::optional<randr::Settings> saved_;
+    ScreenSize savedPrimary_;
+    RestorePointWatcher watcher_;
 };
 
 }  // namespace crossword

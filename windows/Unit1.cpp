@@ -230,11 +230,13 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    // Centred once, with the screen size of that moment, never above or left of the screen.
+    // Centred once on the primary monitor as it is at that moment, never
+    // above or left of it.
     if (!positioned_) {
         positioned_ = true;
-        const ScreenSize screen = display_.Size();
-        move(std::max(0, (screen.Width - width()) / 2), std::max(0, (screen.Height - height()) / 2));
+        const MonitorGeometry screen = display_.PrimaryMonitor();
+        move(screen.X + std::max(0, (screen.Width - width()) / 2),
+             screen.Y + std::max(0, (screen.Height - height()) / 2));
     }
     QWidget::showEvent(event);
 }

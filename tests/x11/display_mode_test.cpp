@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -76,31 +77,38 @@ TEST_F(DummyServer, ChangesNothingForAModeItDoesNotHave) {
     EXPECT_EQ(mode_->Size(), kStart);
 }
 
-// The restore guardian is armed from the switch's report: the size the
-// display had, given once, just before a switch that changes something, and
-// never for one that changes nothing. (The server is grabbed while it is
-// given, so the observer cannot look then.)
-TEST_F(DummyServer, TellsTheSizeItHadBeforeEachSwitchThatChangesIt) {
+// The restore guardian is armed from the switch's report: what a restore
+// would put back, given once just before a switch that changes something
+// and never for one that changes nothing, then nothing once it is put back.
+// (The server is grabbed while it is given, so the observer cannot look then.)
+TEST_F(DummyServer, TellsWhatToRestoreBeforeTheSwitchAndWhenItIsRestored) {
     auto& xrandr = dynamic_cast<XrandrDisplayMode&>(*mode_);
-    std::vector<ScreenSize> told;
-    const auto tell = [&](ScreenSize current) { told.push_back(current); };
+    std::vector<std::optional<randr::Settings>> told;
+    xrandr.WatchRestorePoint(
+        [&](const randr::Settings* saved) { told.push_back(saved ? std::optional(*saved) : std::nullopt); });
     const struct {
         ScreenSize to;
-        std::vector<ScreenSize> toldSoFar;
+        std::size_t toldSoFar;
         ScreenSize after;
     } steps[] = {
-        {kStart, {}, kStart},                   // already there
-        {kSwitched, {kStart}, kSwitched},       // a switch
-        {{1111, 999}, {kStart}, kSwitched},     // no such mode
-        {kSwitched, {kStart}, kSwitched},       // there again
-        {kStart, {kStart, kSwitched}, kStart},  // and back
+        {kStart, 0, kStart},          // already there
+        {kSwitched, 1, kSwitched},    // a switch
+        {{1111, 999}, 1, kSwitched},  // no such mode
+        {kSwitched, 1, kSwitched},    // there again
+        {kStart, 2, kStart},          // and back: restored
     };
     for (const auto& step : steps) {
         xrandr.SetScreenResolution(static_cast<std::uint16_t>(step.to.Width),
-                                   static_cast<std::uint16_t>(step.to.Height), tell);
-        EXPECT_EQ(told, step.toldSoFar) << step.to.Width << "x" << step.to.Height;
+                                   static_cast<std::uint16_t>(step.to.Height));
+        EXPECT_EQ(told.size(), step.toldSoFar) << step.to.Width << "x" << step.to.Height;
         EXPECT_EQ(observer_.RootSize(), step.after);
     }
+    ASSERT_EQ(told.size(), 2u);
+    ASSERT_TRUE(told[0]);
+    EXPECT_EQ(told[0]->screen, kStart);
+    ASSERT_EQ(told[0]->crtcs.size(), 1u);  // the one monitor
+    EXPECT_EQ(told[0]->crtcs[0].x, 0);
+    EXPECT_FALSE(told[1]);
 }
 
 // 1024 x 768 comes at 75 Hz (listed first) and at 60 Hz: the switch keeps
