@@ -1,5 +1,6 @@
-// A display for window tests: a screen of a given size that takes a switch
-// to any size, or refuses every switch, and remembers what it was asked.
+// A display for window tests: a primary monitor of a given size, at the
+// screen's origin or elsewhere, that takes a switch to any size, or refuses
+// every switch, and remembers what it was asked.
 #pragma once
 
 #include <vector>
@@ -10,18 +11,22 @@ namespace crossword::testing {
 
 class FakeDisplay : public DisplayMode {
 public:
-    FakeDisplay(int width, int height, bool refuses = false) : size_{width, height}, refuses_(refuses) {}
+    FakeDisplay(int width, int height, bool refuses = false) : FakeDisplay({0, 0, width, height}, refuses) {}
+    explicit FakeDisplay(MonitorGeometry primary, bool refuses = false)
+        : primary_(primary), refuses_(refuses) {}
 
-    MonitorGeometry PrimaryMonitor() override { return {0, 0, size_.Width, size_.Height}; }
+    MonitorGeometry PrimaryMonitor() override { return primary_; }
     void SetScreenResolution(std::uint16_t width, std::uint16_t height) override {
         requests.push_back({width, height});
-        if (!refuses_) size_ = {width, height};
+        if (refuses_) return;
+        primary_.Width = width;
+        primary_.Height = height;
     }
 
     std::vector<ScreenSize> requests;
 
 private:
-    ScreenSize size_;
+    MonitorGeometry primary_;
     bool refuses_;
 };
 

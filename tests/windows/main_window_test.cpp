@@ -285,5 +285,28 @@ TEST(MainWindow, DisplayThatRefusesTheSwitchKeepsItsSize) {
     EXPECT_EQ(w.form->Lbl[9]->y(), 656);
 }
 
+// With a second monitor the screen is larger than the primary monitor, which
+// need not lie at its origin: the window is sized and centred on the primary.
+TEST(MainWindow, IsSizedAndCentredOnThePrimaryMonitor) {
+    const struct {
+        const char* name;
+        MonitorGeometry primary;
+        bool refuses;
+        QRect window;
+    } cases[] = {
+        {"right of another monitor", {1280, 0, 1280, 1024}, false, {1282, 2, 1020, 764}},
+        {"below another monitor", {0, 1024, 1280, 1024}, false, {2, 1026, 1020, 764}},
+        {"refusing the switch", {1280, 0, 1280, 1024}, true, {1282, 2, 1276, 1020}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::FakeDisplay display(c.primary, c.refuses);
+        TForm1 form(display);
+        form.show();
+        EXPECT_EQ(form.geometry(), c.window);
+        EXPECT_EQ(form.FormWidth, c.window.width());
+    }
+}
+
 }  // namespace
 }  // namespace crossword
