@@ -36,8 +36,10 @@ public:
     // The primary monitor's current size in pixels: "the screen size".
     ScreenSize Size() { return PrimaryMonitor().Size(); }
     // Switches the primary monitor to a mode of exactly that size, when it
-    // has one; does nothing when it is already in such a mode. The result is
-    // not reported: a display that refuses keeps its size.
+    // has one; does nothing when it is already in such a mode. After a
+    // switch, asking for the size the primary had before it puts the display
+    // back as the switch found it. The result is not reported: a display
+    // that refuses keeps its size.
     virtual void SetScreenResolution(std::uint16_t width, std::uint16_t height) = 0;
 };
 
