@@ -3,6 +3,7 @@
 #include <X11/Xlib-xcb.h>
 #include <xcb/randr.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -78,7 +79,9 @@ std::string Send(xcb_connection_t* connection, xcb_window_t root, const Snapshot
     const auto reply =
         Take<xcb_randr_set_crtc_config_reply_t>(connection, cookie, xcb_randr_set_crtc_config_reply);
     if (reply && reply->status == XCB_RANDR_SET_CONFIG_SUCCESS) return "";
-    return "a monitor (CRTC " + std::to_string(crtc.crtc) + ") refused its setting";
+    char problem[64];
+    std::snprintf(problem, sizeof problem, "CRTC 0x%x refused its setting", crtc.crtc);
+    return problem;
 }
 
 // Carries out the steps in order, going on past a refused one.
