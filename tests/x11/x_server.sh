@@ -4,16 +4,46 @@
 #   xvfb           Xvfb at 1280 x 1024, which has no other mode
 #   xvfb-no-randr  the same without the RandR extension
 # A server that cannot start skips the test (exit 77), except under CI=true,
-# where it fails it.
+# where it fails it. The server takes a free display number in
+# X_TEST_DISPLAYS=FIRST-LAST, 70-99 unless set: give another range where
+# other X servers, or these tests in a chroot beside the host's, use those.
 
 x11_tests_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 x_server_dir=$(mktemp -d "${TMPDIR:-/tmp}/crossword-x11.XXXXXX")
 x_server_pid=
+x_server_display=
+
+# Whether our child process $1 has ended (and waits to be reaped).
+has_ended() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    stat=${stat##*) }
+    [ "${stat%% *}" = Z ]
+}
+
+# Ends the server $1 on display :$2: SIGTERM, and SIGKILL should it still run
+# 5 s later (a server stuck in its driver does not leave the test hanging).
+# A killed server cannot remove its lock and socket, so that is done here.
+end_server() {
+    local pid=$1 n=$2 i owner=
+    kill "$pid" 2>/dev/null
+    for ((i = 0; i < 50; i++)); do
+        has_ended "$pid" && break
+        sleep 0.1
+    done
+    if ! has_ended "$pid"; then
+        kill -KILL "$pid" 2>/dev/null
+        read -r owner 2>/dev/null <"/tmp/.X$n-lock"
+        if [ "$owner" = "$pid" ]; then
+            rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+        fi
+    fi
+    wait "$pid" 2>/dev/null
+}
 
 stop_x_server() {
     if [ -n "$x_server_pid" ]; then
-        kill "$x_server_pid" 2>/dev/null
-        wait "$x_server_pid" 2>/dev/null
+        end_server "$x_server_pid" "$x_server_display"
         x_server_pid=
     fi
     rm -rf "$x_server_dir"
@@ -52,10 +82,16 @@ start_x_server() {
     set_server_command "$kind" 0 /dev/null
     command -v "${server_command[0]}" >/dev/null ||
         cannot_start_x_server "$kind" "${server_command[0]} is not installed"
-    # From a random place in :70..:99, so that tests starting together rarely meet.
-    local first=$((RANDOM % 30))
-    for i in $(seq 0 29); do
-        n=$((70 + (first + i) % 30))
+    local range=${X_TEST_DISPLAYS:-70-99}
+    if ! [[ $range =~ ^([0-9]+)-([0-9]+)$ ]] || ((10#${BASH_REMATCH[1]} > 10#${BASH_REMATCH[2]})); then
+        echo "x_server.sh: X_TEST_DISPLAYS=$range is not a range FIRST-LAST of display numbers" >&2
+        exit 2
+    fi
+    local low=$((10#${BASH_REMATCH[1]})) count=$((10#${BASH_REMATCH[2]} - 10#${BASH_REMATCH[1]} + 1))
+    # From a random place in the range, so that tests starting together rarely meet.
+    local first=$((RANDOM % count))
+    for ((i = 0; i < count; i++)); do
+        n=$((low + (first + i) % count))
         display_taken "$n" && continue
         log=$x_server_dir/$kind-$n.log
         ready=$x_server_dir/ready-$n
@@ -65,14 +101,14 @@ start_x_server() {
         # connections; it gets SIGTERM should this script be killed.
         setpriv --pdeathsig TERM "${server_command[@]}" -displayfd 3 3>"$ready" >"$log.out" 2>&1 &
         x_server_pid=$!
+        x_server_display=$n
         shown=
         read -r -t 20 shown <"$ready"
         if [ "$shown" = "$n" ]; then
             export DISPLAY=:$n
             return 0
         fi
-        kill "$x_server_pid" 2>/dev/null
-        wait "$x_server_pid" 2>/dev/null
+        end_server "$x_server_pid" "$n"
         x_server_pid=
         # Another test may have taken the number in the meantime.
         if display_taken "$n" || grep -qs "already running\|already active" "$log.out"; then
@@ -80,5 +116,5 @@ start_x_server() {
         fi
         cannot_start_x_server "$kind" "it did not come up on :$n" "$log.out"
     done
-    cannot_start_x_server "$kind" "no free display number in :70..:99"
+    cannot_start_x_server "$kind" "no free display number in :${range/-/..:}"
 }
