@@ -10,10 +10,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# A number outside the default range that no server on this machine holds.
+# A number in the range the tests may use that no server here holds.
 free_display() {
-    local n
-    for ((n = 130; n < 200; n++)); do
+    local n range=${X_TEST_DISPLAYS:-70-99}
+    for ((n = ${range%-*}; n <= ${range#*-}; n++)); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo "$n"; return; }
     done
 }
