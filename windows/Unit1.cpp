@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include <algorithm>
@@ -22,6 +23,15 @@ namespace crossword {
 namespace {
 
 const QColor Maroon(0x80, 0x00, 0x00);
+// Around the form, where the monitor shows beyond it.
+const QColor MarginColour(0x20, 0x20, 0x20);
+
+// The primary monitor: its size as the display tells it, its place as Qt knows it.
+QRect PrimaryMonitor(ScreenSize size) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QPoint topLeft = screen ? screen->geometry().topLeft() : QPoint();
+    return {topLeft, QSize(size.Width, size.Height)};
+}
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QFont& font, QRect geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
@@ -80,34 +90,34 @@ void TForm1::CreateDesignedControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Вортилия"));
+    // The form proper; the window around it covers the monitor.
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName(QStringLiteral("ClientArea"));
     // Not QIcon(path), which would load every image-format plugin to find the decoder.
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/icon.png")))));
-    resize(1020, 716);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    ClientArea->resize(1020, 716);
 
     // Shape1 (the white field with its black outline) and Image2 (the
     // background picture) lie below every control and are painted by the window.
     Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
 
-    Label1 = new EmbossedLabel(QString::fromUtf8(CreditLine), this);
+    Label1 = new EmbossedLabel(QString::fromUtf8(CreditLine), ClientArea);
     Label1->setFont(CreditFont());
     Label1->move(656, 122);
     Label1->adjustSize();
     Label1->setEnabled(false);
 
-    Label2 = NewLabel(this, QStringLiteral("заголовок"), TitleFont(), {64, 60, TitleWidth, 43});
+    Label2 = NewLabel(ClientArea, QStringLiteral("заголовок"), TitleFont(), {64, 60, TitleWidth, 43});
     Colour(Label2, Maroon);
 
     const QFont numberFont = Arial(19);
     for (int r = 1; r <= RowCount; ++r)
-        c[r - 1] = NewLabel(this, QStringLiteral("%1.").arg(r), numberFont,
+        c[r - 1] = NewLabel(ClientArea, QStringLiteral("%1.").arg(r), numberFont,
                             {140, DesignNumberLabelTop(r), 32, 22}, Qt::AlignRight | Qt::AlignTop);
 
     const QPixmap thumbsUp = QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/thumbsup.gif")));
     for (int r = 1; r <= RowCount; ++r) {
-        v[r - 1] = new QLabel(this);
+        v[r - 1] = new QLabel(ClientArea);
         v[r - 1]->setPixmap(thumbsUp);
         v[r - 1]->setGeometry(DesignPictureLeft, DesignPictureTop(r), thumbsUp.width(), thumbsUp.height());
         v[r - 1]->setAccessibleName(QStringLiteral("строка %1 решена").arg(r));  // shown only then
@@ -116,19 +126,19 @@ void TForm1::CreateDesignedControls() {
 
     const QFont clueFont = ClueLineFont();
     auto clueLine = [&](int r) {
-        Lbl[r - 1] = NewLabel(this, QStringLiteral("текст%1\nпродолж").arg(r), clueFont,
+        Lbl[r - 1] = NewLabel(ClientArea, QStringLiteral("текст%1\nпродолж").arg(r), clueFont,
                               {72, 512 + 16 * (r - 1), ClueLineWidth, 18});
         Lbl[r - 1]->setWordWrap(true);
     };
     clueLine(1);
-    Label3 = NewLabel(this, QStringLiteral("по горизонтали"), TimesBoldItalic(21), {72, 480, 850, 25});
+    Label3 = NewLabel(ClientArea, QStringLiteral("по горизонтали"), TimesBoldItalic(21), {72, 480, 850, 25});
     Label3->setWordWrap(true);
     Colour(Label3, Maroon);
     for (int r = 2; r <= RowCount; ++r) clueLine(r);
 
     const QFont buttonFont = Arial(16);
-    Button1 = new QPushButton(QStringLiteral("подсказка"), this);
-    Button2 = new QPushButton(QStringLiteral("закрыть"), this);
+    Button1 = new QPushButton(QStringLiteral("подсказка"), ClientArea);
+    Button2 = new QPushButton(QStringLiteral("закрыть"), ClientArea);
     for (auto [button, left] : {std::pair{Button1, 632}, std::pair{Button2, 856}}) {
         button->setFont(buttonFont);
         button->setGeometry(left, 576, 99, 25);
@@ -158,7 +168,12 @@ void TForm1::FormCreate() {
     const ScreenSize after = display_.Size();  // read again: the switch may have been refused
     FormWidth = after.Width - 4;
     FormHeight = after.Height - 4;
-    resize(FormWidth, FormHeight);
+    ClientArea->resize(FormWidth, FormHeight);
+    // Full screen the way window managers understand it, on the primary
+    // monitor: above their panels, neither clamped to the work area nor
+    // maximized. Without a window manager the geometry alone does it.
+    setGeometry(PrimaryMonitor(after));
+    setWindowState(Qt::WindowFullScreen);
 
     Button1->move(Button1->x(), 695);
     Button2->move(Button2->x(), 695);
@@ -197,7 +212,7 @@ void TForm1::CreateCells() {
     const BoardLayout& layout = game_->layout();
     Cells.reserve(static_cast<std::size_t>(layout.CellCount));
     for (int n = 1; n <= layout.CellCount; ++n) {
-        auto* cell = new TEdit(n, this);
+        auto* cell = new TEdit(n, ClientArea);
         cell->setFont(cellFont);
         cell->setGeometry(layout.cell(n).Left, layout.cell(n).Top, CellWidth, height);
         cell->setAccessibleName(CellAccessibleName(layout.cell(n), game_->IsKeyCell(n)));
@@ -230,28 +245,30 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    // Centred once on the primary monitor as it is at that moment, never
-    // above or left of it.
+    // The form is centred once on the monitor, with the screen size of that
+    // moment, never above or left of it.
     if (!positioned_) {
         positioned_ = true;
-        const MonitorGeometry screen = display_.PrimaryMonitor();
-        move(screen.X + std::max(0, (screen.Width - width()) / 2),
-             screen.Y + std::max(0, (screen.Height - height()) / 2));
+        const ScreenSize screen = display_.Size();
+        ClientArea->move(std::max(0, (screen.Width - ClientArea->width()) / 2),
+                         std::max(0, (screen.Height - ClientArea->height()) / 2));
     }
     QWidget::showEvent(event);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
+    const QRect form = ClientArea->geometry();
+    painter.fillRect(rect(), MarginColour);
+    painter.fillRect(form, Qt::white);
     painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.drawImage(4, 4, Image2);
+    painter.drawRect(form.adjusted(0, 0, -1, -1));
+    painter.drawImage(form.topLeft() + QPoint(4, 4), Image2);
 }
 
 int TForm1::CellNumber(const QObject* object) const {
     const auto* edit = qobject_cast<const TEdit*>(object);
-    return edit && edit->parent() == this ? edit->Tag() : 0;
+    return edit && edit->parent() == ClientArea ? edit->Tag() : 0;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

@@ -41,6 +41,9 @@ public:
     // Cell n, 1..CellCount.
     TEdit* cell(int n) const { return Cells[static_cast<std::size_t>(n - 1)]; }
 
+    // The form's client area, FormWidth x FormHeight, centred in the
+    // full-screen window: the parent of every designed control and cell.
+    QWidget* ClientArea;
     // The designed controls; per-row ones are indexed by row - 1.
     QLabel* Label1;
     QLabel* Label2;

@@ -26,7 +26,9 @@ const QColor Yellow(250, 250, 170), Cyan(210, 250, 250);
 TEST(MainWindow, FillsA1024By768ScreenAsDesigned) {
     WindowDriver w;
     TForm1& f = *w.form;
-    EXPECT_EQ(f.geometry(), QRect(2, 2, 1020, 764));
+    EXPECT_EQ(f.geometry(), QRect(0, 0, 1024, 768)) << "the window covers the monitor";
+    EXPECT_TRUE(f.isFullScreen());
+    EXPECT_EQ(f.ClientArea->geometry(), QRect(2, 2, 1020, 764)) << "the form, 2 px in from each edge";
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(f.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(f.Button1->geometry(), QRect(632, 695, 99, 25));
@@ -127,6 +129,26 @@ TEST(MainWindow, KeysWithoutACharacterKeepTheEditControlsOwnBehaviour) {
     QTest::keyClick(w.Cell(1), Qt::Key_Delete);
     EXPECT_EQ(w.Cell(1)->text(), "");
     EXPECT_TRUE(w.form->game().state().cell(1).empty()) << "the game follows the edit";
+}
+
+// What the window draws around and under the controls: a dark margin at the
+// monitor's edge, then the form's black outline, its white field, and the
+// background picture from 4 px in.
+TEST(MainWindow, PaintsTheMarginTheOutlineAndTheField) {
+    WindowDriver w;
+    const QImage shot = w.form->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1024, 768));
+    const QRgb margin = qRgb(0x20, 0x20, 0x20), black = qRgb(0, 0, 0), white = qRgb(255, 255, 255);
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } points[] = {
+        {{0, 0}, margin},      {{1, 1}, margin},     {{1023, 767}, margin}, {{1022, 400}, margin},
+        {{2, 2}, black},       {{1021, 765}, black}, {{500, 2}, black},     {{2, 500}, black},
+        {{3, 3}, white},       {{1020, 764}, white}, {{5, 3}, white},
+    };
+    for (const auto& p : points) EXPECT_EQ(shot.pixel(p.at), p.colour) << p.at.x() << ", " << p.at.y();
+    EXPECT_NE(shot.pixel(6, 6), white) << "the background picture starts 4 px into the form";
 }
 
 TEST(MainWindow, WholeCrosswordTypedEndsInTheCompletionMessage) {
@@ -276,7 +298,7 @@ TEST(MainWindow, EscapeOrTheCloseButtonClosesTheWindow) {
 
 TEST(MainWindow, DisplayThatRefusesTheSwitchKeepsItsSize) {
     WindowDriver w(1280, 1024, /*refuses=*/true);
-    EXPECT_EQ(w.form->size(), QSize(1276, 1020));
+    EXPECT_EQ(w.form->ClientArea->geometry(), QRect(2, 2, 1276, 1020));
     EXPECT_EQ(w.form->game().layout().BoardLeft, 351);
     EXPECT_EQ(w.Cell(5)->x(), 599);
     EXPECT_EQ(w.Cell(1)->y(), 149);
