@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -254,6 +255,14 @@ void TForm1::showEvent(QShowEvent* event) {
                          std::max(0, (screen.Height - ClientArea->height()) / 2));
     }
     QWidget::showEvent(event);
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The window has no minimise box. A window manager that minimises it
+    // anyway (with its dialog, as openbox does) gets it back, full screen.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); });
+    QWidget::changeEvent(event);
 }
 
 void TForm1::paintEvent(QPaintEvent*) {

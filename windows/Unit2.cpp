@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "design_fonts.h"
@@ -70,6 +71,17 @@ void TForm2::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void TForm2::changeEvent(QEvent* event) {
+    // A close box only: a window manager that offers minimising anyway
+    // (openbox) sees the message come straight back.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            activateWindow();
+        });
+    QDialog::changeEvent(event);
 }
 
 }  // namespace crossword

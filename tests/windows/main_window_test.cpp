@@ -143,9 +143,9 @@ TEST(MainWindow, PaintsTheMarginTheOutlineAndTheField) {
         QPoint at;
         QRgb colour;
     } points[] = {
-        {{0, 0}, margin},      {{1, 1}, margin},     {{1023, 767}, margin}, {{1022, 400}, margin},
-        {{2, 2}, black},       {{1021, 765}, black}, {{500, 2}, black},     {{2, 500}, black},
-        {{3, 3}, white},       {{1020, 764}, white}, {{5, 3}, white},
+        {{0, 0}, margin}, {{1, 1}, margin},     {{1023, 767}, margin}, {{1022, 400}, margin},
+        {{2, 2}, black},  {{1021, 765}, black}, {{500, 2}, black},     {{2, 500}, black},
+        {{3, 3}, white},  {{1020, 764}, white}, {{5, 3}, white},
     };
     for (const auto& p : points) EXPECT_EQ(shot.pixel(p.at), p.colour) << p.at.x() << ", " << p.at.y();
     EXPECT_NE(shot.pixel(6, 6), white) << "the background picture starts 4 px into the form";

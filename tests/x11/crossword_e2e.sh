@@ -60,28 +60,28 @@ send_to_group() { kill "-$1" -- "-$program_pid"; }
 case $scenario in
 quit)
     start_x_server dummy
-    ending_case escape 1024x768 1020x764+2+2 0 press_escape
-    ending_case close_button 1024x768 1020x764+2+2 0 click_close
+    ending_case escape 1024x768 1024x768+0+0 0 press_escape
+    ending_case close_button 1024x768 1024x768+0+0 0 click_close
     ;;
 endings)
     start_x_server dummy
-    ending_case sigterm 1024x768 1020x764+2+2 0 send TERM
-    ending_case sigint_ctrl_c 1024x768 1020x764+2+2 0 send_to_group INT
-    ending_case sighup 1024x768 1020x764+2+2 0 send HUP
-    ending_case sigterm_over_the_hint 1024x768 1020x764+2+2 0 eval 'open_hint; send TERM'
-    ending_case sigsegv 1024x768 1020x764+2+2 139 send SEGV
-    ending_case sigkill 1024x768 1020x764+2+2 137 send KILL
+    ending_case sigterm 1024x768 1024x768+0+0 0 send TERM
+    ending_case sigint_ctrl_c 1024x768 1024x768+0+0 0 send_to_group INT
+    ending_case sighup 1024x768 1024x768+0+0 0 send HUP
+    ending_case sigterm_over_the_hint 1024x768 1024x768+0+0 0 eval 'open_hint; send TERM'
+    ending_case sigsegv 1024x768 1024x768+0+0 139 send SEGV
+    ending_case sigkill 1024x768 1024x768+0+0 137 send KILL
     ;;
 already_1024x768)
     start_x_server dummy
     start_mode=1024x768
     untouched=yes
-    ending_case untouched 1024x768 1020x764+2+2 0 press_escape
+    ending_case untouched 1024x768 1024x768+0+0 0 press_escape
     ;;
 refused)
     start_x_server xvfb
     untouched=yes
-    ending_case refused 1280x1024 1276x1020+2+2 0 press_escape
+    ending_case refused 1280x1024 1280x1024+0+0 0 press_escape
     ;;
 typing)
     start_typing_case typing

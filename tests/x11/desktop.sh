@@ -1,0 +1,110 @@
+# Shell helpers for tests under a real window manager: start one with its
+# panel, and ask which top-level window the pupil sees at a point. Source
+# after x_server.sh and program_driver.sh.
+desktop_pids=()
+
+stop_desktop() {
+    local pid
+    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${desktop_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    desktop_pids=()
+}
+trap 'stop_desktop; stop_x_server' EXIT
+
+# Starts a desktop process in the background, logging to the server's folder.
+launch() {
+    setpriv --pdeathsig TERM "$@" >>"$x_server_dir/desktop.log" 2>&1 &
+    desktop_pids+=($!)
+}
+
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+# Whether a dock (a panel) is mapped.
+panel_running() {
+    local id
+    for id in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*'); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DOCK && return 0
+    done
+    return 1
+}
+
+# start_desktop NAME: the window manager, then its panel, each ready.
+start_desktop() {
+    local panel=(tint2)
+    case $1 in
+        metacity) launch metacity --no-composite ;;
+        mutter) launch mutter --x11 --replace --sm-disable ;;
+        openbox) launch openbox ;;
+        xfwm4) launch xfwm4 --replace; panel=(xfce4-panel) ;;
+        *) echo "desktop.sh: unknown desktop $1" >&2; exit 2 ;;
+    esac
+    command -v "$1" >/dev/null || cannot_start_x_server dummy "$1 is not installed"
+    eventually wm_running || { fail "$1 did not start"; cat "$x_server_dir/desktop.log" >&2; exit 1; }
+    launch "${panel[@]}"
+    eventually panel_running || { fail "${panel[0]} did not start"; cat "$x_server_dir/desktop.log" >&2; exit 1; }
+}
+
+# Absolute X, Y, width and height of a window.
+absolute_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }'
+}
+covers_the_monitor() { [ "$(window_geometry)" = 1024x768+0+0 ]; }
+
+# The top-level window at a point: a window manager's frame, or the client itself.
+top_level_at() {
+    local X Y SCREEN WINDOW
+    xdotool mousemove "$1" "$2"
+    eval "$(xdotool getmouselocation --shell)"
+    echo "$WINDOW"
+}
+# Whether the top-level window TOP is the client CLIENT or a frame holding it.
+holds() {
+    [ "$1" = "$2" ] && return 0
+    xwininfo -tree -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$2") "
+}
+shows_at() { holds "$(top_level_at "$1" "$2")" "$3"; }  # x y client
+expect_window_at() {  # x y client what
+    local top
+    top=$(top_level_at "$1" "$2")
+    holds "$top" "$3" || fail "at ($1, $2) the pupil sees window $top ($(xdotool getwindowname "$top" 2>/dev/null)), not $4"
+}
+expect_crossword_at() {
+    local point
+    for point in "$@"; do
+        # shellcheck disable=SC2086
+        expect_window_at $point "$window" "the crossword"
+    done
+}
+
+expect_window_states() {  # window state...
+    local states state
+    states=$(xprop -id "$1" _NET_WM_STATE)
+    shift
+    for state in "$@"; do
+        [[ $states == *"$state"* ]] || fail "the window's state lacks $state: $states"
+    done
+}
+
+# The dialog offers closing and no maximising; minimising too, unless the
+# window manager offers it whatever the window asks (openbox).
+expect_allowed_actions() {
+    local actions
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "the dialog cannot be closed: $actions"
+    [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]] && fail "the dialog can be maximised: $actions"
+    if [ "$desktop" != openbox ] && [[ $actions == *_NET_WM_ACTION_MINIMIZE* ]]; then
+        fail "the dialog can be minimised: $actions"
+    fi
+}
+
+# Sets dialog to the program's visible window of that name.
+find_dialog() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { dialog=$id; return 0; }
+    done
+    return 1
+}
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+dialog_closed() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }

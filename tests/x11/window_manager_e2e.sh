@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The whole program under a real window manager and its panel, started as a
+# school desktop starts them:  window_manager_e2e.sh PROGRAM DESKTOP,  DESKTOP
+# being metacity, mutter, openbox (each with tint2) or xfwm4 (with
+# xfce4-panel). Every point of the monitor shows the crossword, the panels'
+# strips too, and still does after another window is activated; the hint
+# opens above it and takes the keys; Escape ends it and gives the display back.
+set -uo pipefail
+program=$1
+desktop=$2
+# mutter and the xfce panel talk to a session bus, as on a desktop.
+if [ "${WM_TEST_SESSION_BUS:-}" != 1 ]; then
+    export WM_TEST_SESSION_BUS=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+source "$(dirname "$0")/x_server.sh"
+source "$(dirname "$0")/program_driver.sh"
+source "$(dirname "$0")/desktop.sh"
+case_name=$desktop
+# xfwm4 (4.18) keeps a full-screen window above the others only while it has
+# the focus, and takes away its "above" state: there another window that
+# takes the focus comes above the crossword.
+kept_states="_NET_WM_STATE_FULLSCREEN _NET_WM_STATE_ABOVE"
+stays_above=yes
+if [ "$desktop" = xfwm4 ]; then
+    kept_states=_NET_WM_STATE_FULLSCREEN
+    stays_above=no
+fi
+
+start_x_server dummy
+start_desktop "$desktop"
+reset_display
+start_program || exit 1
+# The window manager may take a moment to put the window in its place.
+eventually covers_the_monitor || fail "the window is $(window_geometry), not 1024x768+0+0"
+expect "the screen while running" 1024x768 "$(screen_size)"
+expect_window_states "$window" $kept_states
+
+# The monitor's corners, the form's corners, both buttons, and the strips
+# at the top and the bottom where the panels were.
+points=("0 0" "1023 767" "2 2" "1021 765" "683 709" "907 709" "512 10" "512 760" "1010 5" "5 760")
+expect_crossword_at "${points[@]}"
+
+# The teacher's tools or a notification take the focus: the crossword stays above.
+xterm -geometry 80x24+100+100 &
+xterm_pid=$!
+xterm_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1)
+if [ -z "$xterm_window" ]; then
+    fail "xterm did not open a window"
+else
+    xdotool windowactivate "$xterm_window" 2>/dev/null
+    sleep 0.5
+    case_name="$desktop, another window active"
+    [ "$stays_above" = yes ] && expect_crossword_at "${points[@]}" "200 200"
+    # Back to the crossword, as the pupil clicks it.
+    xdotool windowactivate "$window" 2>/dev/null
+    sleep 0.3
+    expect_crossword_at "${points[@]}" "200 200"
+fi
+
+case_name="$desktop, hint"
+xdotool mousemove 683 709 click 1
+dialog=
+eventually find_dialog Подсказка || fail "the hint did not open"
+if [ -n "$dialog" ]; then
+    read -r dx dy dw dh < <(absolute_geometry "$dialog")
+    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the hint"
+    expect_allowed_actions "$dialog"
+    # Where minimising is offered anyway, it leaves the pupil neither the
+    # message nor the crossword for a moment only.
+    xdotool windowminimize "$dialog"
+    sleep 0.5
+    eventually viewable "$dialog" || fail "the minimised hint did not come back"
+    eventually viewable "$window" || fail "the crossword stayed minimised with its hint"
+    eventually shows_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" ||
+        fail "the hint is not above the crossword again"
+    eventually has_focus "$dialog" || fail "the hint does not have the keyboard"
+    xdotool key Return
+    eventually dialog_closed || fail "Return did not close the hint"
+    eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
+    expect_window_states "$window" $kept_states
+    expect_crossword_at "0 0" "683 709" "512 760"
+fi
+
+case_name="$desktop, Escape"
+xdotool key Escape
+wait_for_exit
+expect "the exit code" 0 "$exit_code"
+eventually screen_is 1280x1024 || fail "the screen stayed $(screen_size), not back at 1280x1024"
+expect_guardian_gone
+kill "$xterm_pid" 2>/dev/null
+[ "$failures" -eq 0 ]
