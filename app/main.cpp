@@ -8,6 +8,7 @@
 #include "Unit2.h"
 #include "command_line.h"
 #include "commands.h"
+#include "design_scale.h"
 #include "lesson_file.h"
 #include "qt_translation.h"
 #include "restore_guardian.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     // (TEdit), and no other control takes text: no input-method plugin is
     // loaded for nothing.
     qputenv("QT_IM_MODULE", "none");
+    crossword::UseDesignScale();
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
     const auto qtTranslation = crossword::InstallQtTranslation();

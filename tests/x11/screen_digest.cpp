@@ -1,0 +1,70 @@
+// What the screen shows, for comparing two runs:
+//   screen_digest [X,Y,W,H]...   a digest of the whole root window's pixels,
+//                                 each rectangle given left out
+//   screen_digest --pixel X Y    the pixel there, as "R G B"
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Rect {
+    int x, y, w, h;
+    bool Holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+int Channel(unsigned long pixel, unsigned long mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (!(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    return static_cast<int>(((pixel >> shift) & mask) * 255 / mask);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "screen_digest: cannot open the display\n");
+        return 1;
+    }
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return 1;
+    if (argc == 4 && std::string_view(argv[1]) == "--pixel") {
+        const unsigned long p = XGetPixel(image, std::atoi(argv[2]), std::atoi(argv[3]));
+        std::printf("%d %d %d\n", Channel(p, image->red_mask), Channel(p, image->green_mask),
+                    Channel(p, image->blue_mask));
+        return 0;
+    }
+    std::vector<Rect> masks;
+    for (int i = 1; i < argc; ++i) {
+        Rect r{};
+        if (std::sscanf(argv[i], "%d,%d,%d,%d", &r.x, &r.y, &r.w, &r.h) != 4) return 2;
+        masks.push_back(r);
+    }
+    // FNV-1a over every pixel outside the masks.
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < attributes.height; ++y)
+        for (int x = 0; x < attributes.width; ++x) {
+            bool masked = false;
+            for (const Rect& r : masks) masked = masked || r.Holds(x, y);
+            const unsigned long p = masked ? 0 : XGetPixel(image, x, y) & 0xFFFFFF;
+            for (int b = 0; b < 3; ++b) hash = (hash ^ ((p >> (8 * b)) & 0xFF)) * 1099511628211ull;
+        }
+    std::printf("%016llx\n", static_cast<unsigned long long>(hash));
+    XDestroyImage(image);
+    XCloseDisplay(display);
+    return 0;
+}
