@@ -1,6 +1,7 @@
 // Start-up and shutdown of the crossword.
 #include <QApplication>
 
+#include <cstdio>
 #include <memory>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
 #include "startup_preload.h"
+#include "window_system.h"
 
 int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
@@ -22,15 +24,21 @@ int main(int argc, char* argv[]) {
     if (!command.File.empty() && !(lesson = crossword::ReadLessonFile(command.File)))
         return crossword::ExitUsage;
 
-    // Forked while the process has one thread; destroyed last.
-    auto guardian = crossword::RestoreGuardian::Start();
-    // Fonts and pictures get ready on other threads while QApplication starts.
-    crossword::StartupPreload preload;
+    // The environment is set while the process has one thread: the threads
+    // started below read it.
     // Letters reach the cells as plain key events, with input methods off
     // (TEdit), and no other control takes text: no input-method plugin is
     // loaded for nothing.
     qputenv("QT_IM_MODULE", "none");
     crossword::UseDesignScale();
+    if (const auto problem = crossword::ChooseWindowSystem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    // Forked while the process has one thread; destroyed last.
+    auto guardian = crossword::RestoreGuardian::Start();
+    // Fonts and pictures get ready on other threads while QApplication starts.
+    crossword::StartupPreload preload;
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
     const auto qtTranslation = crossword::InstallQtTranslation();

@@ -1,0 +1,17 @@
+// Which window system the program runs on, chosen before Qt starts, so that
+// a missing display is reported plainly instead of by Qt's abort.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace crossword {
+
+// Picks Qt's platform when the user has not: the X display when it can be
+// opened (in a Wayland session, through Xwayland), else Qt's Wayland plugin
+// when the session is Wayland and the plugin is installed. Returns the line
+// to print when there is no display to run on; call while the process has
+// a single thread (it sets the environment).
+std::optional<std::string> ChooseWindowSystem();
+
+}  // namespace crossword
