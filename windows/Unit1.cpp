@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,13 +25,6 @@ namespace {
 const QColor Maroon(0x80, 0x00, 0x00);
 // Around the form, where the monitor shows beyond it.
 const QColor MarginColour(0x20, 0x20, 0x20);
-
-// The primary monitor: its size as the display tells it, its place as Qt knows it.
-QRect PrimaryMonitor(ScreenSize size) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QPoint topLeft = screen ? screen->geometry().topLeft() : QPoint();
-    return {topLeft, QSize(size.Width, size.Height)};
-}
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QFont& font, QRect geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
@@ -166,14 +158,15 @@ void TForm1::FormCreate() {
     SavedScreenWidth = static_cast<std::uint16_t>(before.Width);
     SavedScreenHeight = static_cast<std::uint16_t>(before.Height);
     display_.SetScreenResolution(1024, 768);
-    const ScreenSize after = display_.Size();  // read again: the switch may have been refused
-    FormWidth = after.Width - 4;
-    FormHeight = after.Height - 4;
+    // Read again: the switch may have been refused.
+    const MonitorGeometry monitor = display_.PrimaryMonitor();
+    FormWidth = monitor.Width - 4;
+    FormHeight = monitor.Height - 4;
     ClientArea->resize(FormWidth, FormHeight);
     // Full screen the way window managers understand it, on the primary
     // monitor: above their panels, neither clamped to the work area nor
     // maximized. Without a window manager the geometry alone does it.
-    setGeometry(PrimaryMonitor(after));
+    setGeometry(monitor.X, monitor.Y, monitor.Width, monitor.Height);
     setWindowState(Qt::WindowFullScreen);
 
     Button1->move(Button1->x(), 695);
