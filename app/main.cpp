@@ -14,6 +14,7 @@
 #include "qt_translation.h"
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
+#include "single_instance.h"
 #include "startup_preload.h"
 #include "window_system.h"
 
@@ -41,6 +42,8 @@ int main(int argc, char* argv[]) {
     crossword::StartupPreload preload;
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
+    const crossword::SingleInstance instance;
+    if (instance.AnotherRuns()) return 0;  // it comes to the front instead
     const auto qtTranslation = crossword::InstallQtTranslation();
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
     crossword::ShutdownSignals shutdownSignals;
@@ -59,6 +62,15 @@ int main(int argc, char* argv[]) {
     Form1->SetMessageDialog(Form2.get());
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
                      &QWidget::close);
+    QObject::connect(&instance, &crossword::SingleInstance::activationRequested, Form1.get(),
+                     [form = Form1.get()] {
+                         // The open message, if any, stays above the window it belongs to.
+                         QWidget* modal = QApplication::activeModalWidget();
+                         QWidget* front = modal ? modal : form;
+                         form->raise();
+                         front->raise();
+                         front->activateWindow();
+                     });
 
     Form1->show();
     Form1->activateWindow();

@@ -50,9 +50,14 @@ absolute_geometry() {
 }
 covers_the_monitor() { [ "$(window_geometry)" = 1024x768+0+0 ]; }
 
-# The top-level window at a point: a window manager's frame, or the client itself.
+# The top-level window at a point: a window manager's frame, or the client
+# itself. Without a window manager, set screen_probe to the screen_probe tool.
 top_level_at() {
     local X Y SCREEN WINDOW
+    if [ -n "${screen_probe:-}" ]; then
+        "$screen_probe" --top-level-at "$1" "$2"
+        return
+    fi
     xdotool mousemove "$1" "$2"
     eval "$(xdotool getmouselocation --shell)"
     echo "$WINDOW"
@@ -60,6 +65,7 @@ top_level_at() {
 # Whether the top-level window TOP is the client CLIENT or a frame holding it.
 holds() {
     [ "$1" = "$2" ] && return 0
+    [ "$1" = 0 ] && return 1
     xwininfo -tree -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$2") "
 }
 shows_at() { holds "$(top_level_at "$1" "$2")" "$3"; }  # x y client

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The program at every text size a desktop sets, on a private X server:
-#   text_size_e2e.sh PROGRAM SCREEN_DIGEST
+#   text_size_e2e.sh PROGRAM SCREEN_PROBE
 # At Xft.dpi 96, 120, 144 and 192, and with QT_SCALE_FACTOR=2, the window
 # covers the 1024 x 768 screen and shows the very pixels it shows at 96 dpi:
 # cell 1, the key column, both buttons and every text where they are at 96.
 set -uo pipefail
 program=$1
-digest=$2
+probe=$2
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
 start_x_server dummy
@@ -30,8 +30,8 @@ look() {
     [ -z "$window" ] && { fail "no window appeared"; cat "$x_server_dir/program.out" >&2; return 1; }
     sleep 0.7  # its first frame
     expect "the window" 1024x768+0+0 "$(window_geometry)"
-    shot=$("$digest" "$cell1_area")
-    cell1=$("$digest" --pixel 375 160)
+    shot=$("$probe" "$cell1_area")
+    cell1=$("$probe" --pixel 375 160)
     press_escape
     wait_for_exit
     expect "the exit code" 0 "$exit_code"

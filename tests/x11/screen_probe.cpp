@@ -1,7 +1,9 @@
-// What the screen shows, for comparing two runs:
-//   screen_digest [X,Y,W,H]...   a digest of the whole root window's pixels,
-//                                 each rectangle given left out
-//   screen_digest --pixel X Y    the pixel there, as "R G B"
+// What the screen shows, read from outside the program:
+//   screen_probe [X,Y,W,H]...         a digest of the whole root window's
+//                                      pixels, each rectangle given left out
+//   screen_probe --pixel X Y          the pixel there, as "R G B"
+//   screen_probe --top-level-at X Y   the top-level window there (without a
+//                                      window manager, which xdotool cannot tell)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -33,10 +35,17 @@ int Channel(unsigned long pixel, unsigned long mask) {
 int main(int argc, char* argv[]) {
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
-        std::fprintf(stderr, "screen_digest: cannot open the display\n");
+        std::fprintf(stderr, "screen_probe: cannot open the display\n");
         return 1;
     }
     const Window root = DefaultRootWindow(display);
+    if (argc == 4 && std::string_view(argv[1]) == "--top-level-at") {
+        int x = 0, y = 0;
+        Window child = 0;
+        XTranslateCoordinates(display, root, root, std::atoi(argv[2]), std::atoi(argv[3]), &x, &y, &child);
+        std::printf("%lu\n", child);
+        return 0;
+    }
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
     XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),

@@ -1,0 +1,36 @@
+// One crossword at a time for a user on a display: a second start hands
+// over to the one that runs, which comes to the front.
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+
+namespace crossword {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // Claims the display for this process, or asks the crossword that holds
+    // it to come to the front. Call once the QGuiApplication exists and
+    // before anything touches the display.
+    SingleInstance();
+
+    // Another crossword runs on this display and has been asked to come to
+    // the front: this one must end without touching the display.
+    bool AnotherRuns() const { return anotherRuns_; }
+
+signals:
+    // A second start asked this crossword to come to the front.
+    void activationRequested();
+
+private:
+    bool AskTheOtherToComeForward(const QString& socketPath);
+    void Listen(const QString& socketPath);
+
+    QLockFile lock_;
+    QLocalServer server_;
+    bool anotherRuns_ = false;
+};
+
+}  // namespace crossword
