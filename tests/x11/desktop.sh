@@ -69,8 +69,10 @@ holds() {
     xwininfo -tree -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$2") "
 }
 shows_at() { holds "$(top_level_at "$1" "$2")" "$3"; }  # x y client
+# A window manager may take a moment to stack a window it has just mapped.
 expect_window_at() {  # x y client what
     local top
+    eventually shows_at "$1" "$2" "$3" && return
     top=$(top_level_at "$1" "$2")
     holds "$top" "$3" || fail "at ($1, $2) the pupil sees window $top ($(xdotool getwindowname "$top" 2>/dev/null)), not $4"
 }
