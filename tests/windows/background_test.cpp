@@ -69,7 +69,8 @@ TEST(Background, ButtonsStandOnPlainParchment) {
 TEST(Background, CreditLineReadsAtThreeToOneOnItsBand) {
     WindowDriver w;
     const QImage picture = Background();
-    const QImage shown = w.form->grab().toImage();
+    // The form itself, without the margin around it.
+    const QImage shown = w.form->grab(w.form->ClientArea->geometry()).toImage();
     const QLabel& label = *w.form->Label1;
     const QRgb text = label.palette().color(QPalette::Disabled, QPalette::Dark).rgb();
 
