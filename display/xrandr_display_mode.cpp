@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "randr_switch.h"  // Xlib after Qt: its macros break Qt's headers
+#include "xwayland.h"
 
 #include <cstdio>
 
@@ -11,7 +12,7 @@ namespace crossword {
 std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::Open(const char* displayName) {
     Display* display = XOpenDisplay(displayName);
     if (!display) return nullptr;
-    if (!randr::Available(display)) {
+    if (!randr::Available(display) || randr::IsXwayland(display)) {
         XCloseDisplay(display);
         return nullptr;
     }

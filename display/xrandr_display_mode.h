@@ -18,7 +18,8 @@ namespace crossword {
 class XrandrDisplayMode : public DisplayMode {
 public:
     // Connects to the display of that name (nullptr: $DISPLAY); nullptr when
-    // it cannot be reached or has no RandR 1.2.
+    // it cannot be reached, has no RandR 1.2 or is Xwayland (whose modes the
+    // Wayland compositor only pretends to switch).
     static std::unique_ptr<XrandrDisplayMode> Open(const char* displayName);
     // The same, for the display the QGuiApplication runs on, when that is X.
     static std::unique_ptr<XrandrDisplayMode> OpenForApplication();
