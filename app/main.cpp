@@ -42,6 +42,8 @@ int main(int argc, char* argv[]) {
     crossword::StartupPreload preload;
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
+    // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
     const crossword::SingleInstance instance;
     if (instance.AnotherRuns()) return 0;  // it comes to the front instead
     const auto qtTranslation = crossword::InstallQtTranslation();

@@ -82,7 +82,9 @@ TForm1::~TForm1() { FormDestroy(); }
 void TForm1::CreateDesignedControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QStringLiteral("Вортилия"));
+    // The form's caption is never drawn (there is no caption bar): the title
+    // is what a taskbar shows, the program's name as the menu shows it.
+    setWindowTitle(QStringLiteral("Кроссворд «Зелмарит»"));
     // The form proper; the window around it covers the monitor.
     ClientArea = new QWidget(this);
     ClientArea->setObjectName(QStringLiteral("ClientArea"));

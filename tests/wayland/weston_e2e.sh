@@ -4,7 +4,8 @@
 #   xwayland   the package's default, through Xwayland: full screen over the
 #              whole output, and no attempt at a display switch
 #   native     Qt's Wayland plugin: a full-screen xdg_toplevel as large as
-#              the output, drawn at that size; the X display left untouched
+#              the output, drawn at that size, named for the desktop entry;
+#              the X display left untouched
 # A Weston that cannot start skips the test (exit 77), except under CI=true.
 set -uo pipefail
 program=$1
@@ -70,6 +71,9 @@ native)
         eventually grep -q 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 1280, 1024,' "$log" ||
             fail "no buffer of 1280 x 1024 drawn"
         grep -q 'xdg_toplevel@[0-9]*\.set_fullscreen(' "$log" || fail "the window did not ask to be full screen"
+        # What a taskbar shows: the desktop entry's name and icon, and the program's name.
+        grep -q 'xdg_toplevel@[0-9]*\.set_app_id("crossword-zelmarit")' "$log" || fail "the app_id is not the desktop entry's"
+        grep -q "xdg_toplevel@[0-9]*\\.set_title(\"$window_title\")" "$log" || fail "the title is not the program's name"
         grep -q 'xdg_toplevel@[0-9]*\.configure(1280, 1024, ' "$log" ||
             fail "the compositor did not make the window 1280 x 1024"
         kill -TERM "$program_pid"

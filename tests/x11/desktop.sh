@@ -105,6 +105,14 @@ expect_allowed_actions() {
     fi
 }
 
+# The window's name as a window manager shows it, which taskbars read.
+taskbar_name() {
+    local name
+    name=$(xprop -id "$1" -notype _NET_WM_VISIBLE_NAME 2>/dev/null | sed -n 's/^_NET_WM_VISIBLE_NAME = "\(.*\)"$/\1/p')
+    [ -n "$name" ] || name=$(xdotool getwindowname "$1")
+    printf '%s\n' "$name"
+}
+
 # Sets dialog to the program's visible window of that name.
 find_dialog() {
     local id

@@ -2,6 +2,8 @@
 # (x_server.sh) from outside, as a pupil or a teacher would. Source it after
 # x_server.sh and set `program` to the program's path.
 failures=0
+# The main window's title: the program's name, as a taskbar shows it.
+window_title='Кроссворд «Зелмарит»'
 fail() {
     echo "FAIL [$case_name]: $*" >&2
     failures=$((failures + 1))
@@ -35,7 +37,7 @@ start_program() {
     "$program" >"$x_server_dir/program.out" 2>&1 &
     program_pid=$!
     set +m
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name '^Вортилия$' 2>/dev/null | head -n 1)
+    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
     guardian_pid=$(cat "/proc/$program_pid/task/$program_pid/children" 2>/dev/null | awk '{ print $1 }')
     if [ -z "$window" ]; then
         fail "no window appeared"

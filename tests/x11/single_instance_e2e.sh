@@ -11,7 +11,7 @@ source "$(dirname "$0")/program_driver.sh"
 source "$(dirname "$0")/desktop.sh"
 start_x_server dummy
 
-crossword_windows() { xdotool search --onlyvisible --name '^Вортилия$' 2>/dev/null | wc -l; }
+crossword_windows() { xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | wc -l; }
 second_start() {
     local status
     timeout 10 "$program" >"$x_server_dir/second.out" 2>&1

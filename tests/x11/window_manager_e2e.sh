@@ -4,7 +4,7 @@
 # being metacity, mutter, openbox (each with tint2) or xfwm4 (with
 # xfce4-panel). Every point of the monitor shows the crossword, the panels'
 # strips too, and still does after another window is activated; the hint
-# opens above it and takes the keys; Escape ends it and gives the display back.
+# opens above it and takes the keys; a taskbar shows the program's name; Escape ends it and gives the display back.
 set -uo pipefail
 program=$1
 desktop=$2
@@ -35,6 +35,11 @@ start_program || exit 1
 eventually covers_the_monitor || fail "the window is $(window_geometry), not 1024x768+0+0"
 expect "the screen while running" 1024x768 "$(screen_size)"
 expect_window_states "$window" $kept_states
+
+# What a taskbar shows of it: the program's name, as the menu shows it, and
+# the class the desktop entry names.
+expect "the name a taskbar shows" "$window_title" "$(taskbar_name "$window")"
+[[ $(xprop -id "$window" WM_CLASS) == *'"crossword"' ]] || fail "WM_CLASS is $(xprop -id "$window" WM_CLASS)"
 
 # The monitor's corners, the form's corners, both buttons, and the strips
 # at the top and the bottom where the panels were.
