@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "design_scale.h"
 #include "lesson_file.h"
+#include "lost_display_message.h"
 #include "qt_translation.h"
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, argv);
     // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
+    crossword::ReportLostDisplayInOneLine();
     const crossword::SingleInstance instance;
     if (instance.AnotherRuns()) return 0;  // it comes to the front instead
     const auto qtTranslation = crossword::InstallQtTranslation();

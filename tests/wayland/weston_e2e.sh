@@ -5,7 +5,8 @@
 #              whole output, and no attempt at a display switch
 #   native     Qt's Wayland plugin: a full-screen xdg_toplevel as large as
 #              the output, drawn at that size, named for the desktop entry;
-#              the X display left untouched
+#              the X display left untouched; the compositor gone, one line
+#              that says so, and status 1
 # A Weston that cannot start skips the test (exit 77), except under CI=true.
 set -uo pipefail
 program=$1
@@ -89,6 +90,20 @@ native)
     before=$(randr_time)
     run_native QT_QPA_PLATFORM=wayland
     expect "the RandR change time" "$before" "$(randr_time)"
+
+    case_name="native, the compositor goes away"
+    # Should Qt's own words come through, they show their category.
+    env -u DISPLAY QT_MESSAGE_PATTERN="[%{category}] %{message}" "$program" >"$log" 2>&1 &
+    program_pid=$!
+    sleep 1.5
+    kill "$weston_pid"
+    wait "$weston_pid" 2>/dev/null
+    weston_pid=
+    wait_for_exit
+    expect "the exit code" 1 "$exit_code"
+    expect "what it says" \
+        "crossword: lost the connection to the display $WAYLAND_DISPLAY; start the crossword again from the desktop's menu" \
+        "$(cat "$log")"
     ;;
 *)
     echo "weston_e2e.sh: unknown scenario $scenario" >&2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program without a display to run on:  no_display_e2e.sh PROGRAM
 # No DISPLAY, a display nobody serves, and a server that goes away while the
-# crossword runs: one line on stderr saying so (the first two), status 1,
+# crossword runs: one line on stderr that says so and what to do, status 1,
 # never an abort, and no restore guardian left behind.
 set -uo pipefail
 program=$1
@@ -34,6 +34,9 @@ expect_refusal "xcb asked for, no display" "crossword: cannot open the display $
     QT_QPA_PLATFORM=xcb
 
 case_name="the server goes away"
+# A session's runtime folder, as a desktop has: Qt says nothing of it.
+export XDG_RUNTIME_DIR=$x_server_dir/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x_server dummy
 reset_display
 start_program || exit 1
@@ -43,5 +46,7 @@ x_server_pid=
 wait_for_exit
 expect "the exit status" 1 "$exit_code"
 expect_guardian_gone
+out=$(cat "$x_server_dir/program.out")
+expect "what it says" "crossword: lost the connection to the display $DISPLAY; start the crossword again from the desktop's menu" "$out"
 
 [ "$failures" -eq 0 ]

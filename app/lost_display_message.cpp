@@ -1,0 +1,46 @@
+#include "lost_display_message.h"
+
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace crossword {
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+std::string displayName;
+bool reported = false;
+
+// Qt's words when the display goes away, before it ends the program.
+bool IsLostDisplay(const QString& message) {
+    return message.startsWith(QLatin1String("The X11 connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection broke")) ||
+           message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
+}
+
+void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg && IsLostDisplay(message)) {
+        // Qt may say it more than once on its way out.
+        if (std::exchange(reported, true)) return;
+        std::fprintf(stderr,
+                     "crossword: lost the connection to the display %s; start the crossword again from the "
+                     "desktop's menu\n",
+                     displayName.c_str());
+        return;
+    }
+    qtHandler(type, context, message);
+}
+
+}  // namespace
+
+void ReportLostDisplayInOneLine() {
+    displayName = QGuiApplication::platformName() == QLatin1String("wayland")
+                      ? qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")).toStdString()
+                      : qEnvironmentVariable("DISPLAY").toStdString();
+    qtHandler = qInstallMessageHandler(Handle);
+}
+
+}  // namespace crossword
