@@ -62,10 +62,11 @@ top_level_at() {
     eval "$(xdotool getmouselocation --shell)"
     echo "$WINDOW"
 }
+root_window() { printf '%d\n' "$(xwininfo -root | awk '/Window id:/ { print $4 }')"; }
 # Whether the top-level window TOP is the client CLIENT or a frame holding it.
 holds() {
     [ "$1" = "$2" ] && return 0
-    [ "$1" = 0 ] && return 1
+    [ "$1" = 0 ] || [ "$1" = "$(root_window)" ] && return 1
     xwininfo -tree -id "$1" 2>/dev/null | grep -q "^ *$(printf '0x%x' "$2") "
 }
 shows_at() { holds "$(top_level_at "$1" "$2")" "$3"; }  # x y client
