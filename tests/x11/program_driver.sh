@@ -30,6 +30,11 @@ eventually() {
 }
 screen_is() { [ "$(screen_size)" = "$1" ]; }
 
+find_program_window() {
+    window=$(xdotool search --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
+}
+
 # Starts the program in a process group of its own, as a shell runs a job,
 # and waits for its window.
 start_program() {
@@ -37,7 +42,10 @@ start_program() {
     "$program" >"$x_server_dir/program.out" 2>&1 &
     program_pid=$!
     set +m
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
+    # Searched again until found: xdotool gives up on the first X error, which
+    # a window that goes away while it looks (a window manager's) can cause.
+    window=
+    eventually find_program_window
     guardian_pid=$(cat "/proc/$program_pid/task/$program_pid/children" 2>/dev/null | awk '{ print $1 }')
     if [ -z "$window" ]; then
         fail "no window appeared"

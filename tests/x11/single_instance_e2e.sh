@@ -28,7 +28,8 @@ switched=$(randr_time)
 # the last one mapped is on top).
 xterm -geometry 40x10+100+100 &
 xterm_pid=$!
-timeout 10 xdotool search --sync --onlyvisible --pid "$xterm_pid" >/dev/null 2>&1 || fail "xterm did not open"
+xterm_open() { xdotool search --onlyvisible --pid "$xterm_pid" >/dev/null 2>&1; }
+eventually xterm_open || fail "xterm did not open"
 shows_at 200 150 "$window" && fail "xterm did not come above the crossword"
 second_start
 expect "the RandR change time" "$switched" "$(randr_time)"

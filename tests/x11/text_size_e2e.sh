@@ -26,8 +26,7 @@ look() {
     xdotool mousemove 0 0
     env "$@" bash -c 'exec "$0"' "$program" >"$x_server_dir/program.out" 2>&1 &
     program_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$window_title\$" 2>/dev/null | head -n 1)
-    [ -z "$window" ] && { fail "no window appeared"; cat "$x_server_dir/program.out" >&2; return 1; }
+    eventually find_program_window || { fail "no window appeared"; cat "$x_server_dir/program.out" >&2; return 1; }
     sleep 0.7  # its first frame
     expect "the window" 1024x768+0+0 "$(window_geometry)"
     shot=$("$probe" "$cell1_area")

@@ -49,8 +49,11 @@ expect_crossword_at "${points[@]}"
 # The teacher's tools or a notification take the focus: the crossword stays above.
 xterm -geometry 80x24+100+100 &
 xterm_pid=$!
-xterm_window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1)
-if [ -z "$xterm_window" ]; then
+find_xterm() {
+    xterm_window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1)
+    [ -n "$xterm_window" ]
+}
+if ! eventually find_xterm; then
     fail "xterm did not open a window"
 else
     xdotool windowactivate "$xterm_window" 2>/dev/null
