@@ -1,24 +1,16 @@
 #include "xwayland.h"
 
-#include <X11/extensions/Xrandr.h>
+#include "randr_switch.h"
 
-#include <string_view>
+#include <algorithm>
 
 namespace crossword::randr {
 
 bool IsXwayland(Display* display) {
-    XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
-    if (!resources) return false;
-    bool xwayland = false;
-    for (int i = 0; i < resources->noutput && !xwayland; ++i) {
-        XRROutputInfo* output = XRRGetOutputInfo(display, resources, resources->outputs[i]);
-        if (!output) continue;
-        xwayland =
-            std::string_view(output->name, static_cast<std::size_t>(output->nameLen)).starts_with("XWAYLAND");
-        XRRFreeOutputInfo(output);
-    }
-    XRRFreeScreenResources(resources);
-    return xwayland;
+    const auto snapshot = Read(display);
+    return snapshot &&
+           std::any_of(snapshot->outputs.begin(), snapshot->outputs.end(),
+                       [](const OutputInfo& output) { return output.name.starts_with("XWAYLAND"); });
 }
 
 }  // namespace crossword::randr

@@ -308,17 +308,19 @@ TEST(MainWindow, DisplayThatRefusesTheSwitchKeepsItsSize) {
 }
 
 // With a second monitor the screen is larger than the primary monitor, which
-// need not lie at its origin: the window is sized and centred on the primary.
+// need not lie at its origin: the window covers the primary, and the form
+// stands centred on it.
 TEST(MainWindow, IsSizedAndCentredOnThePrimaryMonitor) {
     const struct {
         const char* name;
         MonitorGeometry primary;
         bool refuses;
         QRect window;
+        QRect form;  // on the screen
     } cases[] = {
-        {"right of another monitor", {1280, 0, 1280, 1024}, false, {1282, 2, 1020, 764}},
-        {"below another monitor", {0, 1024, 1280, 1024}, false, {2, 1026, 1020, 764}},
-        {"refusing the switch", {1280, 0, 1280, 1024}, true, {1282, 2, 1276, 1020}},
+        {"right of another monitor", {1280, 0, 1280, 1024}, false, {1280, 0, 1024, 768}, {1282, 2, 1020, 764}},
+        {"below another monitor", {0, 1024, 1280, 1024}, false, {0, 1024, 1024, 768}, {2, 1026, 1020, 764}},
+        {"refusing the switch", {1280, 0, 1280, 1024}, true, {1280, 0, 1280, 1024}, {1282, 2, 1276, 1020}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -326,7 +328,8 @@ TEST(MainWindow, IsSizedAndCentredOnThePrimaryMonitor) {
         TForm1 form(display);
         form.show();
         EXPECT_EQ(form.geometry(), c.window);
-        EXPECT_EQ(form.FormWidth, c.window.width());
+        EXPECT_EQ(form.ClientArea->geometry().translated(form.pos()), c.form);
+        EXPECT_EQ(form.FormWidth, c.form.width());
     }
 }
 

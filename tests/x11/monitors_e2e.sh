@@ -100,19 +100,13 @@ running_screen() {
     esac
 }
 
-# The window 2 pixels in from each edge of the primary monitor, 4 smaller.
-window_on() {  # WxH+X+Y of the monitor
-    local w h x y
-    IFS='x+' read -r w h x y <<<"$1"
-    echo "$((w - 4))x$((h - 4))+$((x + 2))+$((y + 2))"
-}
-
-# Cell 1 (30 wide, at 347, 149 in the window) shows the current cell's
-# yellow from the start: the board is drawn there on the screen.
+# Cell 1 (30 wide, at 347, 149 in the form, which stands 2 pixels in from
+# the window's edges) shows the current cell's yellow from the start: the
+# board is drawn there on the screen.
 board_shown() {
     local x y
     IFS='x+' read -r _ _ x y <<<"$(window_geometry)"
-    [ "$("$pixel_at" $((x + 362)) $((y + 158)))" = "250 250 170" ]
+    [ "$("$pixel_at" $((x + 2 + 362)) $((y + 2 + 158)))" = "250 250 170" ]
 }
 
 ending() {
@@ -144,7 +138,7 @@ run_case() {
     expect "the monitors while running" "$(running_monitors "$layout")" "$(monitors)"
     expect "the screen while running" "$(running_screen "$layout")" "$(screen_size)"
     primary=$(primary_monitor)
-    expect "the window" "$(window_on "$primary")" "$(window_geometry)"
+    expect "the window (covering the primary monitor)" "$primary" "$(window_geometry)"
     eventually board_shown || fail "cell 1 is not at its place on the primary monitor"
     $meanwhile
     ending "$how"
