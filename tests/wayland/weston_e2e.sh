@@ -65,6 +65,10 @@ xwayland)
     ;;
 native)
     log=$session_dir/protocol.log
+    # Qt's Wayland plugin leaves some of its protocol objects, and memory of
+    # a plugin it has unloaded, at exit: a sanitized build checks leaks
+    # under X only.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     # How Qt speaks to the compositor: its requests and the events it gets.
     run_native() {
         env WAYLAND_DEBUG=client "$@" "$program" >"$log" 2>&1 &

@@ -39,7 +39,9 @@ export XDG_RUNTIME_DIR=$x_server_dir/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_x_server dummy
 reset_display
-start_program || exit 1
+# Qt ends the program itself then, with exit() from inside its event loop:
+# nothing is torn down, which a sanitized build's leak check would report.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" start_program || exit 1
 kill "$x_server_pid"
 wait "$x_server_pid" 2>/dev/null
 x_server_pid=

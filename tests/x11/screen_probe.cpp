@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -30,14 +31,17 @@ int Channel(unsigned long pixel, unsigned long mask) {
     return static_cast<int>(((pixel >> shift) & mask) * 255 / mask);
 }
 
-}  // namespace
+// The root window's pixels, freed with the image (XDestroyImage is a macro).
+struct DestroyImage {
+    void operator()(XImage* image) const { XDestroyImage(image); }
+};
+using Image = std::unique_ptr<XImage, DestroyImage>;
+Image Grab(Display* display, Window root, int width, int height) {
+    return Image(XGetImage(display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+                           AllPlanes, ZPixmap));
+}
 
-int main(int argc, char* argv[]) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "screen_probe: cannot open the display\n");
-        return 1;
-    }
+int Run(Display* display, int argc, char* argv[]) {
     const Window root = DefaultRootWindow(display);
     if (argc == 4 && std::string_view(argv[1]) == "--top-level-at") {
         int x = 0, y = 0;
@@ -48,11 +52,10 @@ int main(int argc, char* argv[]) {
     }
     XWindowAttributes attributes;
     XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
-                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    const Image image = Grab(display, root, attributes.width, attributes.height);
     if (!image) return 1;
     if (argc == 4 && std::string_view(argv[1]) == "--pixel") {
-        const unsigned long p = XGetPixel(image, std::atoi(argv[2]), std::atoi(argv[3]));
+        const unsigned long p = XGetPixel(image.get(), std::atoi(argv[2]), std::atoi(argv[3]));
         std::printf("%d %d %d\n", Channel(p, image->red_mask), Channel(p, image->green_mask),
                     Channel(p, image->blue_mask));
         return 0;
@@ -69,11 +72,22 @@ int main(int argc, char* argv[]) {
         for (int x = 0; x < attributes.width; ++x) {
             bool masked = false;
             for (const Rect& r : masks) masked = masked || r.Holds(x, y);
-            const unsigned long p = masked ? 0 : XGetPixel(image, x, y) & 0xFFFFFF;
+            const unsigned long p = masked ? 0 : XGetPixel(image.get(), x, y) & 0xFFFFFF;
             for (int b = 0; b < 3; ++b) hash = (hash ^ ((p >> (8 * b)) & 0xFF)) * 1099511628211ull;
         }
     std::printf("%016llx\n", static_cast<unsigned long long>(hash));
-    XDestroyImage(image);
-    XCloseDisplay(display);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "screen_probe: cannot open the display\n");
+        return 1;
+    }
+    const int status = Run(display, argc, argv);
+    XCloseDisplay(display);
+    return status;
 }
