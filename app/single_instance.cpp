@@ -1,10 +1,18 @@
 #include "single_instance.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <optional>
 
 namespace crossword {
 namespace {
@@ -12,7 +20,6 @@ namespace {
 // How long a second start waits for the first to take its call: the first
 // may still be starting.
 constexpr int kHandOverMs = 5000;
-constexpr char kComeForward[] = "come forward\n";
 
 // The display this process runs on, as a file-name part: ":0" and ":0.0"
 // are the same display.
@@ -35,47 +42,74 @@ QString PathFor(const QString& suffix) {
            QStringLiteral("/crossword-zelmarit-") + DisplayKey() + suffix;
 }
 
+std::optional<sockaddr_un> Address(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return std::nullopt;
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    return address;
+}
+
+// A call to the crossword listening there is the request to come forward.
+bool CallTheOther(const QString& path) {
+    const auto address = Address(path);
+    if (!address) return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool answered = connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    close(fd);
+    return answered;
+}
+
 }  // namespace
 
-SingleInstance::SingleInstance() : lock_(PathFor(QStringLiteral(".lock"))) {
+SingleInstance::SingleInstance()
+    : lock_(PathFor(QStringLiteral(".lock"))), socketPath_(PathFor(QStringLiteral(".socket"))) {
     // A lock is stale only when the process that took it has gone.
     lock_.setStaleLockTime(0);
-    const QString socketPath = PathFor(QStringLiteral(".socket"));
     const QDeadlineTimer deadline(kHandOverMs);
     while (!lock_.tryLock(0)) {
         if (lock_.error() != QLockFile::LockFailedError) return;  // no runtime folder: play alone
-        if (AskTheOtherToComeForward(socketPath) || deadline.hasExpired()) {
+        if (CallTheOther(socketPath_) || deadline.hasExpired()) {
             anotherRuns_ = true;
             return;
         }
         QThread::msleep(50);
     }
-    Listen(socketPath);
+    Listen();
 }
 
-bool SingleInstance::AskTheOtherToComeForward(const QString& socketPath) {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(500)) return false;
-    socket.write(kComeForward);
-    socket.waitForBytesWritten(500);
-    socket.disconnectFromServer();
-    return true;
+SingleInstance::~SingleInstance() {
+    if (listening_ < 0) return;
+    calls_.reset();
+    close(listening_);
+    QFile::remove(socketPath_);
 }
 
-void SingleInstance::Listen(const QString& socketPath) {
+void SingleInstance::Listen() {
+    const auto address = Address(socketPath_);
+    if (!address) return;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return;
     // Left behind by a crossword that was killed: the lock says it has gone.
-    QLocalServer::removeServer(socketPath);
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(socketPath)) return;
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* caller = server_.nextPendingConnection()) {
-            connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-            connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
-                if (caller->readAll().contains('\n')) emit activationRequested();
-            });
-        }
-    });
+    unlink(address->sun_path);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) != 0 || listen(fd, 4) != 0) {
+        close(fd);
+        return;
+    }
+    listening_ = fd;
+    calls_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(calls_.get(), &QSocketNotifier::activated, this, &SingleInstance::Answer);
+}
+
+void SingleInstance::Answer() {
+    bool called = false;
+    for (int caller; (caller = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+        close(caller);
+        called = true;
+    }
+    if (called) emit activationRequested();
 }
 
 }  // namespace crossword

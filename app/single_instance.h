@@ -2,9 +2,13 @@
 // over to the one that runs, which comes to the front.
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QSocketNotifier;
 
 namespace crossword {
 
@@ -15,6 +19,7 @@ public:
     // it to come to the front. Call once the QGuiApplication exists and
     // before anything touches the display.
     SingleInstance();
+    ~SingleInstance() override;
 
     // Another crossword runs on this display and has been asked to come to
     // the front: this one must end without touching the display.
@@ -25,11 +30,13 @@ signals:
     void activationRequested();
 
 private:
-    bool AskTheOtherToComeForward(const QString& socketPath);
-    void Listen(const QString& socketPath);
+    void Listen();
+    void Answer();
 
     QLockFile lock_;
-    QLocalServer server_;
+    QString socketPath_;
+    int listening_ = -1;
+    std::unique_ptr<QSocketNotifier> calls_;
     bool anotherRuns_ = false;
 };
 
