@@ -74,6 +74,8 @@ if [ -n "$dialog" ]; then
     read -r dx dy dw dh < <(absolute_geometry "$dialog")
     expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the hint"
     expect_allowed_actions "$dialog"
+    expect "the hint's WM_TRANSIENT_FOR" "$(printf '0x%x' "$window")" \
+        "$(xprop -id "$dialog" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')"
     # Where minimising is offered anyway, it leaves the pupil neither the
     # message nor the crossword for a moment only.
     xdotool windowminimize "$dialog"
