@@ -17,7 +17,9 @@ source "$(dirname "$0")/program_driver.sh"
 source "$(dirname "$0")/desktop.sh"
 
 start_x_server dummy
-xrandr --addmode DUMMY1 1280x1024 && xrandr --addmode DUMMY1 1024x768 || fail "xrandr could not add modes"
+if ! xrandr --addmode DUMMY1 1280x1024 || ! xrandr --addmode DUMMY1 1024x768; then
+    fail "xrandr could not add modes"
+fi
 start_desktop "$desktop"
 output_geometry() { xrandr | awk -v o="$1" '$1 == o { for (i = 3; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { print $i; exit } }'; }
 

@@ -20,10 +20,10 @@ case_name=$desktop
 # xfwm4 (4.18) keeps a full-screen window above the others only while it has
 # the focus, and takes away its "above" state: there another window that
 # takes the focus comes above the crossword.
-kept_states="_NET_WM_STATE_FULLSCREEN _NET_WM_STATE_ABOVE"
+kept_states=(_NET_WM_STATE_FULLSCREEN _NET_WM_STATE_ABOVE)
 stays_above=yes
 if [ "$desktop" = xfwm4 ]; then
-    kept_states=_NET_WM_STATE_FULLSCREEN
+    kept_states=(_NET_WM_STATE_FULLSCREEN)
     stays_above=no
 fi
 
@@ -34,7 +34,7 @@ start_program || exit 1
 # The window manager may take a moment to put the window in its place.
 eventually covers_the_monitor || fail "the window is $(window_geometry), not 1024x768+0+0"
 expect "the screen while running" 1024x768 "$(screen_size)"
-expect_window_states "$window" $kept_states
+expect_window_states "$window" "${kept_states[@]}"
 
 # What a taskbar shows of it: the program's name, as the menu shows it, and
 # the class the desktop entry names.
@@ -88,7 +88,7 @@ if [ -n "$dialog" ]; then
     xdotool key Return
     eventually dialog_closed || fail "Return did not close the hint"
     eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
-    expect_window_states "$window" $kept_states
+    expect_window_states "$window" "${kept_states[@]}"
     expect_crossword_at "0 0" "683 709" "512 760"
 fi
 
