@@ -27,9 +27,18 @@ panel_running() {
     return 1
 }
 
-# start_desktop NAME: the window manager, then its panel, each ready.
+# start_desktop NAME: the window manager, then its panel, each ready. They
+# run as on a first login, with a home of their own: they keep their settings
+# there, not in the home of whoever runs the tests.
 start_desktop() {
     local panel=(tint2)
+    export HOME=$x_server_dir/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    export XDG_STATE_HOME=$HOME/.local/state
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_STATE_HOME"
+    # Services the session bus starts (dconf) take the same home.
+    [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] &&
+        dbus-update-activation-environment HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME
     case $1 in
         metacity) launch metacity --no-composite ;;
         mutter) launch mutter --x11 --replace --sm-disable ;;

@@ -21,6 +21,17 @@ if ! xrandr --addmode DUMMY1 1280x1024 || ! xrandr --addmode DUMMY1 1024x768; th
     fail "xrandr could not add modes"
 fi
 start_desktop "$desktop"
+# A window manager may answer a new layout of the monitors with one of its
+# own (mutter lays them out anew from its settings, after the switch too): as
+# on a classroom computer, the crossword starts once the layout has stopped
+# changing, and is looked at once it has stopped again.
+monitors() { xrandr --listmonitors; }
+layout_settled() {
+    local before
+    before=$(monitors)
+    sleep 0.5
+    [ "$(monitors)" = "$before" ]
+}
 output_geometry() { xrandr | awk -v o="$1" '$1 == o { for (i = 3; i <= NF; i++) if ($i ~ /^[0-9]+x[0-9]+\+/) { print $i; exit } }'; }
 
 # A window manager may lay the monitors out anew after the switch (mutter
@@ -29,8 +40,9 @@ for side in left-of right-of; do
     case_name="$desktop, second monitor $side the primary"
     xrandr --output DUMMY0 --primary --mode 1280x1024 --pos 0x0 --output DUMMY1 --mode 1280x1024 "--$side" DUMMY0 ||
         fail "xrandr could not place the second monitor"
+    eventually layout_settled || fail "the monitors' layout kept changing: $(monitors)"
     start_program || exit 1
-    sleep 0.5  # the window manager's own layout, if it makes one
+    eventually layout_settled || fail "the monitors' layout kept changing: $(monitors)"
     primary=$(output_geometry DUMMY0)
     second=$(output_geometry DUMMY1)
     expect "the primary monitor's size" 1024x768 "${primary%%+*}"
