@@ -47,7 +47,12 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
     crossword::ReportLostDisplayInOneLine();
     const crossword::SingleInstance instance;
-    if (instance.AnotherRuns()) return 0;  // it comes to the front instead
+    if (instance.AnotherRuns()) {
+        // Qt's font database ends fontconfig when the application goes: its
+        // set-up on the other thread must be over by then, or the two race.
+        preload.AwaitFonts();
+        return 0;  // the running one comes to the front instead
+    }
     const auto qtTranslation = crossword::InstallQtTranslation();
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
     crossword::ShutdownSignals shutdownSignals;
