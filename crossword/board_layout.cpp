@@ -10,6 +10,11 @@ namespace {
 // pitch the cells are actually placed at.
 constexpr std::int32_t CentringWidth(std::int32_t columns) { return 30 * columns + 2 * (columns - 1); }
 
+// The board's first column, centred in a form of that width.
+std::int32_t BoardLeftFor(std::int32_t formWidth, std::int32_t columns) {
+    return HalfRoundedToEven(formWidth - CentringWidth(columns));
+}
+
 // Rows are centred on y = 309 with 32 per row, whatever the window height.
 constexpr std::int32_t BandHeight = 318;
 constexpr std::int32_t BandTop = 150;
@@ -38,7 +43,7 @@ std::int32_t ColumnsBeyondPlayingArea(const Puzzle& puzzle) {
         if (puzzle.used(r)) leftReach = std::min(leftReach, CheckPictureLeft(layout, r) - layout.BoardLeft);
     // The widest board of the same rows that still fits, were its rows shorter.
     auto fits = [&](std::int32_t columns) {
-        const std::int32_t left = HalfRoundedToEven(PlayingFormWidth - CentringWidth(columns));
+        const std::int32_t left = BoardLeftFor(PlayingFormWidth, columns);
         return left + leftReach >= PlayingAreaLeft &&
                left + CellPitch * (columns - 1) + CellWidth <= PlayingAreaRight;
     };
@@ -84,7 +89,7 @@ BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth) {
         if (end > b.ColumnSpan) b.ColumnSpan = end;
     }
 
-    b.BoardLeft = HalfRoundedToEven(formWidth - CentringWidth(b.ColumnSpan));
+    b.BoardLeft = BoardLeftFor(formWidth, b.ColumnSpan);
     b.BoardTop = HalfRoundedToEven(BandHeight - 32 * b.WordCount) + BandTop;
 
     for (int r = 1; r <= RowCount; ++r) {

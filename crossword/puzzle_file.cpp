@@ -140,8 +140,7 @@ PuzzleFile PuzzleFileReader::Assemble() {
 // The rules of the whole board: its cells and its width. The letters were
 // checked line by line, and the offsets follow from the brackets.
 void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) {
-    CheckRules(puzzle, [&](const RuleBreak& b) {
-        if (b.Broken != Rule::FitsCellCapacity) return;
+    if (!FitsCellCapacity(puzzle)) {
         std::size_t cells = 0, total = 0;
         int line = 0;  // where the count passes the capacity
         for (int r = 1; r <= RowCount; ++r) {
@@ -150,7 +149,7 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
         }
         Error(line, "в ответах " + Plural(total, "буква", "буквы", "букв") + ", а клеток на поле не больше " +
                         std::to_string(MaxCells));
-    });
+    }
     if (!HasUsedRow(puzzle)) return;
     const auto over = ColumnsBeyondPlayingArea(puzzle);
     if (over == 0) return;
@@ -266,11 +265,11 @@ std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, s
     // The letters obey the same rule as every crossword's answers.
     std::size_t untypable = 0;
     std::optional<std::size_t> first;
-    CheckRules(Puzzle{U"", {{{answer.Letters, U"", 0}}}, 1}, [&](const RuleBreak& b) {
-        if (b.Broken != Rule::AnswerTypable) return;
+    for (std::size_t i = 0; i < answer.Letters.size(); ++i) {
+        if (IsEntryLetter(answer.Letters[i])) continue;
         ++untypable;
-        if (!first) first = b.Letter;
-    });
+        if (!first) first = i;
+    }
     if (first) {
         std::string message = "в ответе " + Quoted(text) + " " + std::to_string(*first + 1) + "-й знак — " +
                               DescribeUntypable(answer.Letters[*first]);
