@@ -54,7 +54,6 @@ start_typing_case() {
     start_program || exit 1
 }
 
-send() { kill "-$1" "$program_pid"; }
 send_to_group() { kill "-$1" -- "-$program_pid"; }
 
 case $scenario in

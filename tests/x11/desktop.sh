@@ -124,13 +124,18 @@ taskbar_name() {
 }
 
 # Sets dialog to the program's visible window of that name.
-find_dialog() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { dialog=$id; return 0; }
-    done
-    return 1
-}
+find_dialog() { program_window_named "$1" && dialog=$named_window; }
 viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-dialog_closed() { ! xwininfo -id "$dialog" 2>/dev/null | grep -q IsViewable; }
+dialog_closed() { ! viewable "$dialog"; }
 has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+
+# Another program's window, as the teacher's tools or a notification open:
+# open_xterm GEOMETRY, then find_xterm sets xterm_window once it is shown.
+open_xterm() {
+    xterm -geometry "$1" &
+    xterm_pid=$!
+}
+find_xterm() {
+    xterm_window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1)
+    [ -n "$xterm_window" ]
+}

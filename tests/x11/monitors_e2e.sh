@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole program on the dummy X server with a second monitor, as a
-# classroom projector is set up:  monitors_e2e.sh PROGRAM PIXEL_AT SCENARIO
+# classroom projector is set up:  monitors_e2e.sh PROGRAM SCREEN_PROBE SCENARIO
 #   layouts            every layout × every ending: while it runs the window
 #                      covers the primary monitor with the board on it, and
 #                      afterwards every monitor is as it was found
@@ -12,7 +12,7 @@
 set -uo pipefail
 ulimit -c 0
 program=$1
-pixel_at=$2
+probe=$2
 scenario=$3
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
@@ -106,7 +106,7 @@ running_screen() {
 board_shown() {
     local x y
     IFS='x+' read -r _ _ x y <<<"$(window_geometry)"
-    [ "$("$pixel_at" $((x + 2 + 362)) $((y + 2 + 158)))" = "250 250 170" ]
+    [ "$("$probe" --pixel $((x + 2 + 362)) $((y + 2 + 158)))" = "250 250 170" ]
 }
 
 ending() {
@@ -122,7 +122,6 @@ ending_exit_code() {
         sigkill) echo 137 ;;
     esac
 }
-send() { kill "-$1" "$program_pid"; }
 
 # Starts the program on a layout, checks it while it runs, runs MEANWHILE
 # (a command of another client, or :), ends it and checks what is left:

@@ -36,10 +36,11 @@ find_program_window() {
 }
 
 # Starts the program in a process group of its own, as a shell runs a job,
-# and waits for its window.
+# and waits for its window. Arguments, if any, are variables to set in its
+# environment (NAME=VALUE).
 start_program() {
     set -m
-    "$program" >"$x_server_dir/program.out" 2>&1 &
+    env "$@" "$program" >"$x_server_dir/program.out" 2>&1 &
     program_pid=$!
     set +m
     # Searched again until found: xdotool gives up on the first X error, which
@@ -70,6 +71,7 @@ expect_guardian_gone() {
 }
 
 press_escape() { xdotool windowfocus --sync "$window" key Escape; }
+send() { kill "-$1" "$program_pid"; }  # SIGNAL, as kill names it: TERM, KILL
 # «закрыть» is at (856, 695) in the window, 99 x 25: click its middle.
 click_close() { xdotool mousemove --window "$window" 905 707 click 1; }
 
@@ -91,10 +93,12 @@ program_has_windows() {
 }
 
 # xdotool's name patterns do not match Cyrillic reliably: compare the names.
+# Sets named_window to the program's visible window of that name.
 program_window_named() {
     local id
     for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
-        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && return 0
+        # shellcheck disable=SC2034  # for the caller
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { named_window=$id; return 0; }
     done
     return 1
 }

@@ -31,13 +31,14 @@ int Channel(unsigned long pixel, unsigned long mask) {
     return static_cast<int>(((pixel >> shift) & mask) * 255 / mask);
 }
 
-// The root window's pixels, freed with the image (XDestroyImage is a macro).
+// A rectangle of the root window's pixels, freed with the image
+// (XDestroyImage is a macro).
 struct DestroyImage {
     void operator()(XImage* image) const { XDestroyImage(image); }
 };
 using Image = std::unique_ptr<XImage, DestroyImage>;
-Image Grab(Display* display, Window root, int width, int height) {
-    return Image(XGetImage(display, root, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height),
+Image Grab(Display* display, Window root, int x, int y, int width, int height) {
+    return Image(XGetImage(display, root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height),
                            AllPlanes, ZPixmap));
 }
 
@@ -50,16 +51,18 @@ int Run(Display* display, int argc, char* argv[]) {
         std::printf("%lu\n", child);
         return 0;
     }
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, root, &attributes);
-    const Image image = Grab(display, root, attributes.width, attributes.height);
-    if (!image) return 1;
     if (argc == 4 && std::string_view(argv[1]) == "--pixel") {
-        const unsigned long p = XGetPixel(image.get(), std::atoi(argv[2]), std::atoi(argv[3]));
-        std::printf("%d %d %d\n", Channel(p, image->red_mask), Channel(p, image->green_mask),
-                    Channel(p, image->blue_mask));
+        const Image pixel = Grab(display, root, std::atoi(argv[2]), std::atoi(argv[3]), 1, 1);
+        if (!pixel) return 1;
+        const unsigned long p = XGetPixel(pixel.get(), 0, 0);
+        std::printf("%d %d %d\n", Channel(p, pixel->red_mask), Channel(p, pixel->green_mask),
+                    Channel(p, pixel->blue_mask));
         return 0;
     }
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, root, &attributes);
+    const Image image = Grab(display, root, 0, 0, attributes.width, attributes.height);
+    if (!image) return 1;
     std::vector<Rect> masks;
     for (int i = 1; i < argc; ++i) {
         Rect r{};

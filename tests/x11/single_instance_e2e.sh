@@ -26,10 +26,8 @@ start_program || exit 1
 switched=$(randr_time)
 # Another program's window comes above the crossword (no window manager:
 # the last one mapped is on top).
-xterm -geometry 40x10+100+100 &
-xterm_pid=$!
-xterm_open() { xdotool search --onlyvisible --pid "$xterm_pid" >/dev/null 2>&1; }
-eventually xterm_open || fail "xterm did not open"
+open_xterm 40x10+100+100
+eventually find_xterm || fail "xterm did not open"
 shows_at 200 150 "$window" && fail "xterm did not come above the crossword"
 second_start
 expect "the RandR change time" "$switched" "$(randr_time)"
@@ -41,7 +39,7 @@ eventually has_focus "$window" || fail "the crossword did not get the keyboard"
 case_name="second start over the hint"
 open_hint
 find_dialog Подсказка || fail "no hint"
-xterm_window=$(xdotool search --onlyvisible --pid "$xterm_pid" | head -n 1)
+find_xterm
 xdotool windowraise "$xterm_window"
 shows_at 200 150 "$window" && fail "xterm did not come above the crossword"
 second_start

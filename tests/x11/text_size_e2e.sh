@@ -24,9 +24,7 @@ look() {
     echo "Xft.dpi: $dpi" | xrdb -override
     reset_display
     xdotool mousemove 0 0
-    env "$@" "$program" >"$x_server_dir/program.out" 2>&1 &
-    program_pid=$!
-    eventually find_program_window || { fail "no window appeared"; cat "$x_server_dir/program.out" >&2; return 1; }
+    start_program "$@" || return 1
     sleep 0.7  # its first frame
     expect "the window" 1024x768+0+0 "$(window_geometry)"
     shot=$("$probe" "$cell1_area")

@@ -47,12 +47,7 @@ points=("0 0" "1023 767" "2 2" "1021 765" "683 709" "907 709" "512 10" "512 760"
 expect_crossword_at "${points[@]}"
 
 # The teacher's tools or a notification take the focus: the crossword stays above.
-xterm -geometry 80x24+100+100 &
-xterm_pid=$!
-find_xterm() {
-    xterm_window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1)
-    [ -n "$xterm_window" ]
-}
+open_xterm 80x24+100+100
 if ! eventually find_xterm; then
     fail "xterm did not open a window"
 else
