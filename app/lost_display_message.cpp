@@ -1,6 +1,7 @@
 #include "lost_display_message.h"
 
-#include <QGuiApplication>
+#include "window_system.h"
+
 #include <QString>
 
 #include <cstdio>
@@ -37,9 +38,7 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 }  // namespace
 
 void ReportLostDisplayInOneLine() {
-    displayName = QGuiApplication::platformName() == QLatin1String("wayland")
-                      ? qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0")).toStdString()
-                      : qEnvironmentVariable("DISPLAY").toStdString();
+    displayName = DisplayName().toStdString();
     qtHandler = qInstallMessageHandler(Handle);
 }
 

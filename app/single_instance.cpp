@@ -1,5 +1,8 @@
 #include "single_instance.h"
 
+#include "unix_socket.h"
+#include "window_system.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -8,11 +11,7 @@
 #include <QThread>
 
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <optional>
 
 namespace crossword {
 namespace {
@@ -24,9 +23,7 @@ constexpr int kHandOverMs = 5000;
 // The display this process runs on, as a file-name part: ":0" and ":0.0"
 // are the same display.
 QString DisplayKey() {
-    QString display = QGuiApplication::platformName() == QLatin1String("wayland")
-                          ? qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"))
-                          : qEnvironmentVariable("DISPLAY");
+    QString display = DisplayName();
     const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
     const qsizetype dot = display.lastIndexOf(QLatin1Char('.'));
     if (colon >= 0 && dot > colon) display.truncate(dot);
@@ -35,37 +32,23 @@ QString DisplayKey() {
     return key;
 }
 
-// In the user's own runtime folder (mode 0700; Qt makes one when the
-// session has none), so no other user can take or block the name.
-QString PathFor(const QString& suffix) {
+// The lock's and the socket's path without their suffix: in the user's own
+// runtime folder (mode 0700; Qt makes one when the session has none), so no
+// other user can take or block the name.
+QString BasePath() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/crossword-zelmarit-") + DisplayKey() + suffix;
-}
-
-std::optional<sockaddr_un> Address(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return std::nullopt;
-    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
-    return address;
+           QStringLiteral("/crossword-zelmarit-") + DisplayKey();
 }
 
 // A call to the crossword listening there is the request to come forward.
-bool CallTheOther(const QString& path) {
-    const auto address = Address(path);
-    if (!address) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool answered = connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
-    close(fd);
-    return answered;
-}
+bool CallTheOther(const QString& path) { return SomeoneListensAt(QFile::encodeName(path)); }
 
 }  // namespace
 
-SingleInstance::SingleInstance()
-    : lock_(PathFor(QStringLiteral(".lock"))), socketPath_(PathFor(QStringLiteral(".socket"))) {
+SingleInstance::SingleInstance() : SingleInstance(BasePath()) {}
+
+SingleInstance::SingleInstance(const QString& base)
+    : lock_(base + QStringLiteral(".lock")), socketPath_(base + QStringLiteral(".socket")) {
     // A lock is stale only when the process that took it has gone.
     lock_.setStaleLockTime(0);
     const QDeadlineTimer deadline(kHandOverMs);
@@ -88,7 +71,7 @@ SingleInstance::~SingleInstance() {
 }
 
 void SingleInstance::Listen() {
-    const auto address = Address(socketPath_);
+    const auto address = UnixAddress(QFile::encodeName(socketPath_));
     if (!address) return;
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0) return;

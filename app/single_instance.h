@@ -30,6 +30,9 @@ signals:
     void activationRequested();
 
 private:
+    // The lock and the socket take their paths from that one base.
+    explicit SingleInstance(const QString& base);
+
     void Listen();
     void Answer();
 

@@ -1,15 +1,14 @@
 #include "window_system.h"
 
+#include "unix_socket.h"
+
 #include <QByteArray>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 
 #include <X11/Xlib.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
-#include <cstring>
 #include <string_view>
 
 namespace crossword {
@@ -29,16 +28,7 @@ bool CanOpenX(const char* name) {
 bool WaylandListens() {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY").isEmpty() ? "wayland-0" : qgetenv("WAYLAND_DISPLAY");
     const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (path.startsWith('/') == false || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    const bool listens = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return listens;
+    return path.startsWith('/') && SomeoneListensAt(path);
 }
 
 bool WaylandPluginInstalled() {
@@ -57,16 +47,18 @@ std::string CannotOpen(const QByteArray& display) {
 std::optional<std::string> ChooseWindowSystem() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     const QByteArray display = qgetenv("DISPLAY");
-    const bool x = !display.isEmpty() && CanOpenX(display.constData());
+    // Opening the display costs a connection to the X server: only the
+    // branches that need the answer ask for it.
+    const auto xOpens = [&display] { return !display.isEmpty() && CanOpenX(display.constData()); };
 
     if (platform.startsWith("xcb")) {
-        if (!x) return CannotOpen(display);
+        if (!xOpens()) return CannotOpen(display);
     } else if (platform.startsWith("wayland")) {
         if (!WaylandListens())
             return "crossword: cannot open the display: no Wayland compositor at WAYLAND_DISPLAY; " +
                    std::string(HowToStart);
     } else if (platform.isEmpty()) {
-        if (x) {
+        if (xOpens()) {
             qputenv("QT_QPA_PLATFORM", "xcb");
         } else if (qgetenv("XDG_SESSION_TYPE") == "wayland" && WaylandListens() && WaylandPluginInstalled()) {
             qputenv("QT_QPA_PLATFORM", "wayland");
@@ -75,6 +67,12 @@ std::optional<std::string> ChooseWindowSystem() {
         }
     }
     return std::nullopt;  // another platform (offscreen, vnc, ...) chosen by the user
+}
+
+QString DisplayName() {
+    return QGuiApplication::platformName() == QLatin1String("wayland")
+               ? qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"))
+               : qEnvironmentVariable("DISPLAY");
 }
 
 }  // namespace crossword

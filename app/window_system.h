@@ -1,6 +1,9 @@
 // Which window system the program runs on, chosen before Qt starts, so that
-// a missing display is reported plainly instead of by Qt's abort.
+// a missing display is reported plainly instead of by Qt's abort; and the
+// display it runs on once Qt has started.
 #pragma once
+
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -13,5 +16,10 @@ namespace crossword {
 // to print when there is no display to run on; call while the process has
 // a single thread (it sets the environment).
 std::optional<std::string> ChooseWindowSystem();
+
+// The display Qt runs on, as its variable names it: $WAYLAND_DISPLAY (or
+// Wayland's default) on Wayland, else $DISPLAY. Call once the
+// QGuiApplication exists.
+QString DisplayName();
 
 }  // namespace crossword

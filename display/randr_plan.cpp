@@ -5,6 +5,13 @@
 #include <cstdio>
 
 namespace crossword::randr {
+
+std::string Hex(Xid id) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", id);
+    return text;
+}
+
 namespace {
 
 template <typename T>
@@ -28,12 +35,6 @@ bool Contains(const std::vector<Xid>& ids, Xid id) {
 }
 
 bool Sideways(std::uint16_t rotation) { return rotation & (kRotate90 | kRotate270); }
-
-std::string Hex(Xid id) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x", id);
-    return text;
-}
 
 // The right and bottom edges of every lit CRTC.
 ScreenSize BoundingBox(const Snapshot& snapshot, const std::vector<CrtcSetting>& crtcs) {

@@ -14,6 +14,9 @@ namespace crossword::randr {
 // A CRTC, output or mode as the server names it; 0 is None.
 using Xid = std::uint32_t;
 
+// The id in hexadecimal after "0x", as the messages name it.
+std::string Hex(Xid id);
+
 // RandR's rotation bits.
 enum Rotation : std::uint16_t { kRotate0 = 1, kRotate90 = 2, kRotate180 = 4, kRotate270 = 8 };
 

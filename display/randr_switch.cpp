@@ -3,7 +3,6 @@
 #include <X11/Xlib-xcb.h>
 #include <xcb/randr.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -79,9 +78,7 @@ std::string Send(xcb_connection_t* connection, xcb_window_t root, const Snapshot
     const auto reply =
         Take<xcb_randr_set_crtc_config_reply_t>(connection, cookie, xcb_randr_set_crtc_config_reply);
     if (reply && reply->status == XCB_RANDR_SET_CONFIG_SUCCESS) return "";
-    char problem[64];
-    std::snprintf(problem, sizeof problem, "CRTC 0x%x refused its setting", crtc.crtc);
-    return problem;
+    return "CRTC " + Hex(crtc.crtc) + " refused its setting";
 }
 
 // Carries out the steps in order, going on past a refused one.
