@@ -3,27 +3,12 @@
 #include <X11/Xlib-xcb.h>
 #include <xcb/randr.h>
 
-#include <cstdlib>
 #include <memory>
+
+#include "xcb_reply.h"
 
 namespace crossword::randr {
 namespace {
-
-struct FreeReply {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-// The reply to a request, or nullptr on an error, which is dropped here
-// rather than left for Xlib's handler (whose default ends the process).
-template <typename T, typename Cookie, typename GetReply>
-Reply<T> Take(xcb_connection_t* connection, Cookie cookie, GetReply getReply) {
-    xcb_generic_error_t* error = nullptr;
-    Reply<T> reply(getReply(connection, cookie, &error));
-    std::free(error);
-    return reply;
-}
 
 xcb_window_t Root(Display* display) { return static_cast<xcb_window_t>(DefaultRootWindow(display)); }
 

@@ -17,6 +17,7 @@
 #include "pictures.h"
 #include "qt_text.h"
 #include "text_fit.h"
+#include "window_manager.h"
 
 namespace crossword {
 
@@ -249,7 +250,21 @@ void TForm1::showEvent(QShowEvent* event) {
         ClientArea->move(std::max(0, (screen.Width - ClientArea->width()) / 2),
                          std::max(0, (screen.Height - ClientArea->height()) / 2));
     }
+    if (!mapped_) windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
+}
+
+// Exposed, the window is mapped: the window manager has applied the states
+// it mapped with, in its own order. One that applied full screen before
+// "above" and no longer reports "above" is asked again, "above" first, so
+// that it also keeps the unfocused window above the others.
+void TForm1::KeepAboveBesideFullScreen() {
+    QWindow* window = windowHandle();
+    if (!AboveDroppedBesideFullScreen(*window)) return;
+    window->setFlag(Qt::WindowStaysOnTopHint, false);
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    window->setFlag(Qt::WindowStaysOnTopHint, true);
+    setWindowState(windowState() | Qt::WindowFullScreen);
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -276,6 +291,14 @@ int TForm1::CellNumber(const QObject* object) const {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        if (!mapped_ && windowHandle()->isExposed()) {
+            mapped_ = true;
+            windowHandle()->removeEventFilter(this);
+            KeepAboveBesideFullScreen();
+        }
+        return false;
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto& keyEvent = *static_cast<QKeyEvent*>(event);
         const char32_t key = TypedCharacter(keyEvent);

@@ -86,6 +86,7 @@ private:
     void ShowCells();
     void ShowPictures();
     void ShowMessage(const DialogMessage& message);
+    void KeepAboveBesideFullScreen();
     int CellNumber(const QObject* object) const;
 
     DisplayMode& display_;
@@ -97,6 +98,7 @@ private:
     QPointer<TForm2> Form2;  // null once the dialog is gone
     bool activated_ = false;
     bool positioned_ = false;
+    bool mapped_ = false;
 };
 
 }  // namespace crossword

@@ -17,15 +17,9 @@ source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
 source "$(dirname "$0")/desktop.sh"
 case_name=$desktop
-# xfwm4 (4.18) keeps a full-screen window above the others only while it has
-# the focus, and takes away its "above" state: there another window that
-# takes the focus comes above the crossword.
+# xfwm4 names only the full-screen state of a window that is also "above".
 kept_states=(_NET_WM_STATE_FULLSCREEN _NET_WM_STATE_ABOVE)
-stays_above=yes
-if [ "$desktop" = xfwm4 ]; then
-    kept_states=(_NET_WM_STATE_FULLSCREEN)
-    stays_above=no
-fi
+[ "$desktop" = xfwm4 ] && kept_states=(_NET_WM_STATE_FULLSCREEN)
 
 start_x_server dummy
 start_desktop "$desktop"
@@ -54,7 +48,7 @@ else
     xdotool windowactivate "$xterm_window" 2>/dev/null
     sleep 0.5
     case_name="$desktop, another window active"
-    [ "$stays_above" = yes ] && expect_crossword_at "${points[@]}" "200 200"
+    expect_crossword_at "${points[@]}" "200 200"
     # Back to the crossword, as the pupil clicks it.
     xdotool windowactivate "$window" 2>/dev/null
     sleep 0.3
