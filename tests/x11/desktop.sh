@@ -3,10 +3,10 @@
 # after x_server.sh and program_driver.sh.
 desktop_pids=()
 
+# A panel or window manager that hangs on SIGTERM is killed.
 stop_desktop() {
     local pid
-    for pid in "${desktop_pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${desktop_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    for pid in "${desktop_pids[@]}"; do end_process "$pid"; done
     desktop_pids=()
 }
 trap 'stop_desktop; stop_x_server' EXIT

@@ -21,11 +21,10 @@ has_ended() {
     [ "${stat%% *}" = Z ]
 }
 
-# Ends the server $1 on display :$2: SIGTERM, and SIGKILL should it still run
-# 5 s later (a server stuck in its driver does not leave the test hanging).
-# A killed server cannot remove its lock and socket, so that is done here.
-end_server() {
-    local pid=$1 n=$2 i owner=
+# end_process PID: SIGTERM, and SIGKILL should it still run 5 s later (a
+# process stuck does not leave the test hanging); false when it took SIGKILL.
+end_process() {
+    local pid=$1 i killed=0
     kill "$pid" 2>/dev/null
     for ((i = 0; i < 50; i++)); do
         has_ended "$pid" && break
@@ -33,12 +32,21 @@ end_server() {
     done
     if ! has_ended "$pid"; then
         kill -KILL "$pid" 2>/dev/null
-        read -r owner 2>/dev/null <"/tmp/.X$n-lock"
-        if [ "$owner" = "$pid" ]; then
-            rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
-        fi
+        killed=1
     fi
     wait "$pid" 2>/dev/null
+    [ "$killed" = 0 ]
+}
+
+# Ends the server $1 on display :$2. A killed server cannot remove its lock
+# and socket, so that is done here.
+end_server() {
+    local pid=$1 n=$2 owner=
+    end_process "$pid" && return
+    read -r owner 2>/dev/null <"/tmp/.X$n-lock"
+    if [ "$owner" = "$pid" ]; then
+        rm -f "/tmp/.X$n-lock" "/tmp/.X11-unix/X$n"
+    fi
 }
 
 stop_x_server() {
