@@ -94,13 +94,18 @@ expect_crossword_at() {
     done
 }
 
-expect_window_states() {  # window state...
+has_window_states() {  # window state...
     local states state
     states=$(xprop -id "$1" _NET_WM_STATE)
     shift
     for state in "$@"; do
-        [[ $states == *"$state"* ]] || fail "the window's state lacks $state: $states"
+        [[ $states == *"$state"* ]] || return 1
     done
+}
+# The window manager may take a moment to apply a state the window asks for.
+expect_window_states() {  # window state...
+    eventually has_window_states "$@" ||
+        fail "the window's state lacks one of ${*:2}: $(xprop -id "$1" _NET_WM_STATE)"
 }
 
 # The dialog offers closing and no maximising; minimising too, unless the
