@@ -5,15 +5,15 @@
 #include <QString>
 
 #include <cstdio>
+#include <mutex>
 #include <string>
-#include <utility>
 
 namespace crossword {
 namespace {
 
 QtMessageHandler qtHandler = nullptr;
 std::string displayName;
-bool reported = false;
+std::once_flag reported;
 
 // Qt's words when the display goes away, before it ends the program.
 bool IsLostDisplay(const QString& message) {
@@ -24,12 +24,15 @@ bool IsLostDisplay(const QString& message) {
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtDebugMsg && type != QtInfoMsg && IsLostDisplay(message)) {
-        // Qt may say it more than once on its way out.
-        if (std::exchange(reported, true)) return;
-        std::fprintf(stderr,
-                     "crossword: lost the connection to the display %s; start the crossword again from the "
-                     "desktop's menu\n",
-                     displayName.c_str());
+        // Qt may say it more than once on its way out, from more than one
+        // thread, and ends the process right after: a second caller waits
+        // until the line is out.
+        std::call_once(reported, [] {
+            std::fprintf(stderr,
+                         "crossword: lost the connection to the display %s; start the crossword again from the "
+                         "desktop's menu\n",
+                         displayName.c_str());
+        });
         return;
     }
     qtHandler(type, context, message);
