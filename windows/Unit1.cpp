@@ -249,8 +249,8 @@ void TForm1::showEvent(QShowEvent* event) {
         const ScreenSize screen = display_.Size();
         ClientArea->move(std::max(0, (screen.Width - ClientArea->width()) / 2),
                          std::max(0, (screen.Height - ClientArea->height()) / 2));
+        windowHandle()->installEventFilter(this);  // until its first expose
     }
-    if (!mapped_) windowHandle()->installEventFilter(this);
     QWidget::showEvent(event);
 }
 
@@ -292,8 +292,7 @@ int TForm1::CellNumber(const QObject* object) const {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        if (!mapped_ && windowHandle()->isExposed()) {
-            mapped_ = true;
+        if (windowHandle()->isExposed()) {
             windowHandle()->removeEventFilter(this);
             KeepAboveBesideFullScreen();
         }

@@ -98,7 +98,6 @@ private:
     QPointer<TForm2> Form2;  // null once the dialog is gone
     bool activated_ = false;
     bool positioned_ = false;
-    bool mapped_ = false;
 };
 
 }  // namespace crossword

@@ -8,10 +8,7 @@
 set -uo pipefail
 program=$1
 desktop=$2
-if [ "${WM_TEST_SESSION_BUS:-}" != 1 ]; then
-    export WM_TEST_SESSION_BUS=1
-    exec dbus-run-session -- "$0" "$@"
-fi
+source "$(dirname "$0")/session_bus.sh"
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
 source "$(dirname "$0")/desktop.sh"

@@ -4,15 +4,12 @@
 # being metacity, mutter, openbox (each with tint2) or xfwm4 (with
 # xfce4-panel). Every point of the monitor shows the crossword, the panels'
 # strips too, and still does after another window is activated; the hint
-# opens above it and takes the keys; a taskbar shows the program's name; Escape ends it and gives the display back.
+# opens above it and takes the keys; a taskbar shows the program's name;
+# Escape ends it and gives the display back.
 set -uo pipefail
 program=$1
 desktop=$2
-# mutter and the xfce panel talk to a session bus, as on a desktop.
-if [ "${WM_TEST_SESSION_BUS:-}" != 1 ]; then
-    export WM_TEST_SESSION_BUS=1
-    exec dbus-run-session -- "$0" "$@"
-fi
+source "$(dirname "$0")/session_bus.sh"
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
 source "$(dirname "$0")/desktop.sh"
