@@ -19,6 +19,20 @@ std::int32_t BoardLeftFor(std::int32_t formWidth, std::int32_t columns) {
 constexpr std::int32_t BandHeight = 318;
 constexpr std::int32_t BandTop = 150;
 
+// Row 1's slot top. The slots from the first used row to the last, gaps
+// included, are centred as the ten rows of a full board are.
+std::int32_t BoardTopFor(const Puzzle& puzzle) {
+    int first = 0, last = 0;
+    for (int r = 1; r <= RowCount; ++r) {
+        if (!puzzle.used(r)) continue;
+        if (first == 0) first = r;
+        last = r;
+    }
+    if (first == 0) first = last = 1;
+    const std::int32_t slots = last - first + 1;
+    return HalfRoundedToEven(BandHeight - 32 * slots) + BandTop - CellPitch * (first - 1);
+}
+
 std::u32string ClueLine(int r, std::u32string_view clue) {
     if (clue.empty()) return {};
     std::u32string line;
@@ -90,7 +104,7 @@ BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth) {
     }
 
     b.BoardLeft = BoardLeftFor(formWidth, b.ColumnSpan);
-    b.BoardTop = HalfRoundedToEven(BandHeight - 32 * b.WordCount) + BandTop;
+    b.BoardTop = BoardTopFor(puzzle);
 
     for (int r = 1; r <= RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
@@ -98,8 +112,9 @@ BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth) {
         b.NumberLabelVisible[i] = !puzzle.row(r).Clue.empty();
         // Right-aligned and 32 wide, so the number ends just left of the row's first cell.
         b.NumberLabelLeft[i] = CellPitch * puzzle.row(r).Offset + b.BoardLeft - 33;
-        b.NumberLabelTop[i] = DesignNumberLabelTop(r);
-        b.PictureTop[i] = DesignPictureTop(r);
+        // Every row slot, used or not, has its place: an empty row is a gap.
+        b.NumberLabelTop[i] = b.RowTop(r) + 4;
+        b.PictureTop[i] = b.RowTop(r);
         b.RowLen[i] = static_cast<std::int32_t>(puzzle.row(r).Answer.size());
         b.CellCount += b.RowLen[i];
     }
@@ -107,21 +122,9 @@ BoardLayout ComputeBoardLayout(const Puzzle& puzzle, std::int32_t formWidth) {
     b.Cells.reserve(static_cast<std::size_t>(b.CellCount));
     for (int r = 1; r <= RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
-        for (int j = 1; j <= b.RowLen[i]; ++j) {
-            // Cell rows keep the top of their slot, even below an unused row.
-            b.Cells.push_back({r, j, b.BoardTop + CellPitch * (r - 1),
-                               b.BoardLeft + CellPitch * puzzle.row(r).Offset + CellPitch * (j - 1)});
-        }
-    }
-
-    // Labels and pictures of used rows are stacked without gaps.
-    std::int32_t y = b.BoardTop;
-    for (int r = 1; r <= RowCount; ++r) {
-        if (!puzzle.used(r)) continue;
-        const auto i = static_cast<std::size_t>(r - 1);
-        b.NumberLabelTop[i] = y + 4;
-        b.PictureTop[i] = y;
-        y += CellPitch;
+        for (int j = 1; j <= b.RowLen[i]; ++j)
+            b.Cells.push_back(
+                {r, j, b.RowTop(r), b.BoardLeft + CellPitch * puzzle.row(r).Offset + CellPitch * (j - 1)});
     }
     return b;
 }

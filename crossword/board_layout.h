@@ -14,8 +14,8 @@ namespace crossword {
 inline constexpr std::int32_t CellWidth = 30;
 inline constexpr std::int32_t CellPitch = 31;  // between neighbouring cells, both directions
 
-// Design positions of the row slots' number labels and check pictures. The
-// layout moves them beside the board; rows that have no cells keep these tops.
+// Design positions of the row slots' number labels and check pictures, before
+// the layout moves them beside the board.
 constexpr std::int32_t DesignNumberLabelTop(int r) { return 85 + CellPitch * (r - 1); }
 constexpr std::int32_t DesignPictureTop(int r) { return 75 + CellPitch * (r - 1); }
 inline constexpr std::int32_t DesignPictureLeft = 104;  // until the row is first solved
@@ -32,7 +32,7 @@ struct BoardLayout {
     std::int32_t WordCount = 0;
     std::int32_t ColumnSpan = 0;
     std::int32_t BoardLeft = 0;
-    std::int32_t BoardTop = 0;  // row 1's cells (before the labels' running y reuses it)
+    std::int32_t BoardTop = 0;  // row 1's slot, where its cells stand; row r's is 31 × (r − 1) lower
     std::array<std::int32_t, RowCount> RowLen{};
     std::int32_t CellCount = 0;
     std::vector<CellPlace> Cells;  // cell n is Cells[n - 1]
@@ -44,6 +44,7 @@ struct BoardLayout {
     std::array<std::int32_t, RowCount> NumberLabelTop{};
     std::array<std::int32_t, RowCount> PictureTop{};
 
+    std::int32_t RowTop(int r) const { return BoardTop + CellPitch * (r - 1); }
     const CellPlace& cell(int n) const { return Cells[static_cast<std::size_t>(n - 1)]; }
     // S(r): number of the last cell of row r; S(0) = 0.
     std::int32_t LastCellOfRow(int r) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -113,37 +115,82 @@ TEST(BoardLayout, OneLetterCrossword) {
     EXPECT_EQ(b.NumberLabelTop[0], 297);
     EXPECT_EQ(Utf8(b.ClueLines[1]), "");
     EXPECT_FALSE(b.NumberLabelVisible[1]);
-    // Unused rows keep their design tops.
-    EXPECT_EQ(b.NumberLabelTop[1], 85 + 31);
-    EXPECT_EQ(b.PictureTop[9], 75 + 31 * 9);
 }
 
-// Row 5 without an answer but with its clue kept.
-constexpr Puzzle RowFiveEmpty = [] {
+// A board of the built-in crossword's rows with only the given ones kept.
+Puzzle OnlyRows(std::initializer_list<int> kept) {
+    Puzzle p = BuiltInPuzzle;
+    for (int r = 1; r <= RowCount; ++r)
+        if (std::find(kept.begin(), kept.end(), r) == kept.end()) p.Rows[r - 1] = {};
+    return p;
+}
+
+struct GapCase {
+    const char* name;
+    Puzzle puzzle;
+    std::int32_t firstUsedRowTop;
+};
+
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.name; }
+
+class BoardWithGaps : public ::testing::TestWithParam<GapCase> {};
+
+// An empty row is a gap of one slot: the slots from the first used row to the
+// last are centred as ten rows are, and every row's number and picture stand
+// on its own cells, as on the full board.
+TEST_P(BoardWithGaps, EveryRowKeepsItsSlot) {
+    const GapCase& c = GetParam();
+    const auto b = ComputeBoardLayout(c.puzzle, 1020);
+    int first = 0;
+    for (int r = RowCount; r >= 1; --r)
+        if (c.puzzle.used(r)) first = r;
+    ASSERT_NE(first, 0);
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        const std::int32_t top = c.firstUsedRowTop + 31 * (r - first);
+        if (c.puzzle.used(r)) {
+            EXPECT_EQ(b.cell(b.LastCellOfRow(r)).Top, top);
+            EXPECT_EQ(b.cell(b.LastCellOfRow(r - 1) + 1).Top, top);
+            EXPECT_EQ(b.NumberLabelTop[r - 1], top + 4);
+            EXPECT_EQ(b.PictureTop[r - 1], top);
+            EXPECT_TRUE(b.NumberLabelVisible[r - 1]);
+        } else {
+            EXPECT_EQ(b.RowLen[r - 1], 0);
+            EXPECT_FALSE(b.NumberLabelVisible[r - 1]);
+        }
+    }
+    // The whole board stays in the band between the title and the clue panels.
+    for (const auto& cell : b.Cells) {
+        EXPECT_GE(cell.Top, 149);
+        EXPECT_LE(cell.Top, 428);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, BoardWithGaps,
+    ::testing::Values(GapCase{"AllRows", BuiltInPuzzle, 149},
+                      GapCase{"FirstRowEmpty", OnlyRows({2, 3, 4, 5, 6, 7, 8, 9, 10}), 165},
+                      GapCase{"LastRowEmpty", OnlyRows({1, 2, 3, 4, 5, 6, 7, 8, 9}), 165},
+                      GapCase{"MiddleRowEmpty", OnlyRows({1, 2, 3, 4, 6, 7, 8, 9, 10}), 149},
+                      GapCase{"RowsOneTwoFour", OnlyRows({1, 2, 4}), 245},
+                      GapCase{"OddRows", OnlyRows({1, 3, 5, 7, 9}), 165},
+                      GapCase{"EvenRows", OnlyRows({2, 4, 6, 8, 10}), 165},
+                      GapCase{"RowsOneThreeFiveSevenTen", OnlyRows({1, 3, 5, 7, 10}), 149},
+                      GapCase{"FirstAndLastOnly", OnlyRows({1, 10}), 149},
+                      GapCase{"SingleFirstRow", OnlyRows({1}), 293},
+                      GapCase{"SingleLastRow", OnlyRows({10}), 293}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A row without an answer whose clue is kept still shows its number and clue line in its slot.
+TEST(BoardLayout, RowWithAClueButNoAnswer) {
     Puzzle p = BuiltInPuzzle;
     p.Rows[4].Answer = U"";
-    return p;
-}();
-static_assert(IsWellFormed(RowFiveEmpty));
-
-TEST(BoardLayout, EmptyRowKeepsItsSlot) {
-    const auto b = ComputeBoardLayout(RowFiveEmpty, 1020);
+    const auto b = ComputeBoardLayout(p, 1020);
     EXPECT_EQ(b.WordCount, 9);
-    EXPECT_EQ(b.BoardTop, 165);
+    EXPECT_EQ(b.BoardTop, 149);
     EXPECT_EQ(b.CellCount, 68);
-    EXPECT_EQ(b.RowLen[4], 0);
-
-    std::vector<std::int32_t> cellRowTops;
-    for (int r = 1; r <= RowCount; ++r)
-        cellRowTops.push_back(b.RowLen[r - 1] ? b.cell(b.LastCellOfRow(r)).Top : -1);
-    EXPECT_EQ(cellRowTops, (std::vector<std::int32_t>{165, 196, 227, 258, -1, 320, 351, 382, 413, 444}));
-
-    const std::vector<std::int32_t> labelTops{169, 200, 231, 262, 209, 293, 324, 355, 386, 417};
-    const std::vector<std::int32_t> pictureTops{165, 196, 227, 258, 199, 289, 320, 351, 382, 413};
-    for (int r = 1; r <= RowCount; ++r) {
-        EXPECT_EQ(b.NumberLabelTop[r - 1], labelTops[r - 1]) << r;
-        EXPECT_EQ(b.PictureTop[r - 1], pictureTops[r - 1]) << r;
-    }
+    EXPECT_EQ(b.cell(b.LastCellOfRow(6)).Top, 304);
+    EXPECT_EQ(b.NumberLabelTop[4], 277);
     EXPECT_EQ(b.NumberLabelLeft[4], 376);
     EXPECT_TRUE(b.NumberLabelVisible[4]);
     EXPECT_EQ(Utf8(b.ClueLines[4]), "5. Сторона прямоугольного треугольника.");

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 #include "lesson_file.h"
 #include "qt_text.h"
@@ -81,6 +83,70 @@ TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
         << shown.toStdString();
     EXPECT_TRUE(shown.contains(name + ":3: непонятная строка")) << shown.toStdString();
 }
+
+// Boards with empty rows, as files give them: every row's number and thumbs-up
+// stand beside its own cells, and the whole board stays between the title
+// panel and the clue panel.
+struct GapBoard {
+    const char* name;
+    std::vector<int> rows;
+};
+
+void PrintTo(const GapBoard& b, std::ostream* out) { *out << b.name; }
+
+class BoardOfAFile : public ::testing::TestWithParam<GapBoard> {};
+
+TEST_P(BoardOfAFile, PutsEveryRowsNumberAndPictureOnItsCells) {
+    const std::vector<std::pair<const char*, const char*>> words{
+        {"[к]от", "Зверь."},           {"с[л]он", "Большой зверь."}, {"[е]ж", "Колючий."},
+        {"ли[с]а", "Рыжая."},          {"[т]игр", "Полосатый."},     {"з[у]бр", "Лесной бык."},
+        {"[б]обр", "Строит плотины."}, {"[я]к", "Бык гор."},         {"л[а]нь", "Олень."},
+        {"[к]ит", "В море."}};
+    std::string text = "title: Звери\n";
+    QString answers;
+    for (int r : GetParam().rows) {
+        text += std::to_string(r) + ". " + words[r - 1].first + " | " + words[r - 1].second + "\n";
+        answers += QString::fromUtf8(words[r - 1].first).remove('[').remove(']');
+    }
+    const auto parse = ParsePuzzleFile(text);
+    ASSERT_TRUE(parse.Errors.empty()) << FormatFileErrors("f", parse.Errors);
+    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.Credit());
+    TForm1& f = *w.form;
+    w.Type(answers);  // every row solved: every picture shows
+
+    const int titlePanelBottom = std::max(f.Label2->geometry().bottom(), f.Label1->geometry().bottom());
+    const int cluePanelTop = f.Label3->y();
+    const BoardLayout& layout = f.game().layout();
+    for (int r = 1; r <= RowCount; ++r) {
+        SCOPED_TRACE(r);
+        const bool used =
+            std::find(GetParam().rows.begin(), GetParam().rows.end(), r) != GetParam().rows.end();
+        EXPECT_EQ(f.c[r - 1]->isVisible(), used);
+        EXPECT_EQ(f.v[r - 1]->isVisible(), used);
+        EXPECT_EQ(f.Lbl[r - 1]->text().isEmpty(), !used);
+        if (!used) continue;
+        const QRect first = w.Cell(layout.LastCellOfRow(r - 1) + 1)->geometry();
+        const QRect number = f.c[r - 1]->geometry(), picture = f.v[r - 1]->geometry();
+        EXPECT_EQ(number.top(), first.top() + 4);
+        EXPECT_EQ(number.right() + 1, first.left() - 1);  // the number ends just left of the row
+        EXPECT_EQ(picture.top(), first.top());
+        EXPECT_LT(picture.right(), number.left() + 20);
+        for (const QRect& shown : {first, number, picture}) {
+            EXPECT_GT(shown.top(), titlePanelBottom);
+            EXPECT_LT(shown.bottom(), cluePanelTop);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BoardOfAFile,
+                         ::testing::Values(GapBoard{"AllRows", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                           GapBoard{"FirstRowEmpty", {2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                                           GapBoard{"LastRowEmpty", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                                           GapBoard{"RowsOneTwoFour", {1, 2, 4}},
+                                           GapBoard{"EveryOtherRow", {1, 3, 5, 7, 9}},
+                                           GapBoard{"RowsOneThreeFiveSevenTen", {1, 3, 5, 7, 10}},
+                                           GapBoard{"SingleRow", {6}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A text is reported exactly when the window would not show it whole: the
 // title and credit labels would cut it off, the clue line would wrap it.
