@@ -29,7 +29,9 @@ const QColor MarginColour(0x20, 0x20, 0x20);
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QFont& font, QRect geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // texts come from files: never markup
+    label->setText(text);
     label->setFont(font);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
@@ -97,7 +99,9 @@ void TForm1::CreateDesignedControls() {
     // background picture) lie below every control and are painted by the window.
     Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
 
-    Label1 = new EmbossedLabel(QString::fromUtf8(CreditLine), ClientArea);
+    Label1 = new EmbossedLabel(ClientArea);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setText(QString::fromUtf8(CreditLine));
     Label1->setFont(CreditFont());
     Label1->move(656, 122);
     Label1->adjustSize();

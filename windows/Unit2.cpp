@@ -26,7 +26,9 @@ TForm2::TForm2(QWidget& mainWindow)
     setPalette(white);
     setAutoFillBackground(true);
 
-    Label1 = new QLabel(QStringLiteral("С подсказкой и я бы сумел!"), this);
+    Label1 = new QLabel(this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setText(QStringLiteral("С подсказкой и я бы сумел!"));
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(Arial(16, true));
     Label1->move(8, 16);

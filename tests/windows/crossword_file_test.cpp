@@ -74,12 +74,12 @@ TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
-        shown = box->informativeText();
+        shown = box->text();
         box->button(QMessageBox::Ok)->click();
     });
     EXPECT_FALSE(CheckBeforePlay(*lesson));
     const QString name = QString::fromStdString(path);
-    EXPECT_TRUE(shown.startsWith(name + ":2: в ответе «кот» нет буквы в квадратных скобках"))
+    EXPECT_TRUE(shown.contains("\n\n" + name + ":2: в ответе «кот» нет буквы в квадратных скобках"))
         << shown.toStdString();
     EXPECT_TRUE(shown.contains(name + ":3: непонятная строка")) << shown.toStdString();
 }
