@@ -304,6 +304,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::KeyPress) {
         const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        if (!keyEvent.isAutoRepeat()) releasesOfClosingKeys_.remove(keyEvent.key());  // released elsewhere
         const char32_t key = TypedCharacter(keyEvent);
         if (key == 0) return false;
         // A shortcut key has text but types nothing: neither the game nor the
@@ -315,8 +316,13 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             EdKeyPress(n, key);
             return true;
         }
-    } else if (event->type() == QEvent::KeyRelease && CellNumber(watched)) {
-        EdKeyUp();
+    } else if (event->type() == QEvent::KeyRelease) {
+        // The release of a key whose press closed the message is no key
+        // release in a cell: it would show the completion message again at once.
+        const auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        if (!keyEvent.isAutoRepeat() && releasesOfClosingKeys_.remove(keyEvent.key()))
+            return CellNumber(watched) != 0;
+        if (CellNumber(watched)) EdKeyUp();
     }
     return false;
 }
@@ -374,6 +380,7 @@ void TForm1::ShowMessage(const DialogMessage& message) {
     QWindow* window = windowHandle();
     if (window) window->setFlag(Qt::WindowStaysOnTopHint, false);
     Form2->ShowModal(ToQString(message.Caption), ToQString(message.Text));
+    if (Form2) releasesOfClosingKeys_ = Form2->KeysDownAtClose();
     if (window) window->setFlag(Qt::WindowStaysOnTopHint, true);
     // Back to the main window, whose focus returns to the control that had it.
     activateWindow();

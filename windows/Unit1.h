@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -96,6 +97,7 @@ private:
     std::vector<TEdit*> Cells;
     QImage Image2;
     QPointer<TForm2> Form2;  // null once the dialog is gone
+    QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed
     bool activated_ = false;
     bool positioned_ = false;
 };

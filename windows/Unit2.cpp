@@ -45,6 +45,20 @@ TForm2::TForm2(QWidget& mainWindow)
     Button1->setGeometry(152, 136, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // The button has the keyboard; keys it ignores reach the dialog.
+    Button1->installEventFilter(this);
+    installEventFilter(this);
+}
+
+bool TForm2::eventFilter(QObject*, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.isAutoRepeat()) return false;
+    if (event->type() == QEvent::KeyPress)
+        keysDown_.insert(key.key());
+    else
+        keysDown_.remove(key.key());
+    return false;
 }
 
 void TForm2::ShowModal(const QString& caption, const QString& message) {
@@ -61,6 +75,7 @@ void TForm2::ShowModal(const QString& caption, const QString& message) {
     if (!windowHandle()) create();
     windowHandle()->setTransientParent(mainWindow_ ? mainWindow_->windowHandle() : nullptr);
     Button1->setFocus(Qt::OtherFocusReason);
+    keysDown_.clear();
     exec();
 }
 

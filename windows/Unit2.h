@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <QSet>
 
 class QLabel;
 class QPushButton;
@@ -24,16 +25,22 @@ public:
     // it. Centred on the screen the first time; afterwards where it was left.
     void ShowModal(const QString& caption, const QString& message);
 
+    // The keys held down when the dialog closed: a press closed it (Enter on
+    // its button), and their releases reach whatever has the focus next.
+    const QSet<int>& KeysDownAtClose() const { return keysDown_; }
+
 public slots:
     void Button1Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPointer<QWidget> mainWindow_;
     bool shownBefore_ = false;
+    QSet<int> keysDown_;
 };
 
 }  // namespace crossword

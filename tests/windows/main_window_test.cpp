@@ -170,35 +170,58 @@ TEST(MainWindow, WholeCrosswordTypedEndsInTheCompletionMessage) {
     EXPECT_EQ(w.messages.size(), 2u) << "every release in a cell shows it again";
 }
 
-TEST(MainWindow, EnterClosesTheCompletionAndItsReleaseShowsItAgain) {
+// However the pupil closes the completion message, it stays closed: the
+// release of a key whose press closed it is no key release in a cell. The
+// next key released in a cell shows it again, as every key release does.
+struct Closing {
+    const char* name;
+    void (*close)(TForm2& dialog);
+    Qt::Key releasedInTheCell;  // after the dialog has closed; 0 for none
+};
+
+void PrintTo(const Closing& c, std::ostream* out) { *out << c.name; }
+
+class CompletionMessage : public ::testing::TestWithParam<Closing> {};
+
+TEST_P(CompletionMessage, StaysClosedUntilTheNextKeyRelease) {
+    const Closing& closing = GetParam();
     WindowDriver w;
     int shown = 0;
     w.onDialog = [&](TForm2& d) {
         if (++shown == 1)
-            QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_Return, "\r", Qt::NoModifier);
+            closing.close(d);
         else
             d.Button1->click();
     };
     w.Type(AllAnswers());
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(w.dialog->isVisible());
-    w.Release(Qt::Key_Return, "\r");  // reaches the focused cell of the main window
+    if (closing.releasedInTheCell) {
+        w.Release(closing.releasedInTheCell, closing.releasedInTheCell == Qt::Key_Return ? "\r" : " ");
+        EXPECT_NE(w.FocusedCell(), 0);
+        EXPECT_EQ(shown, 1);
+    }
+    w.Key(Qt::Key_Shift, QString());  // an ordinary key release in a cell
     EXPECT_EQ(shown, 2);
 }
 
-TEST(MainWindow, SpaceClosesTheCompletionOnItsRelease) {
-    WindowDriver w;
-    int shown = 0;
-    w.onDialog = [&](TForm2& d) {
-        ++shown;
-        QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_Space, " ", Qt::NoModifier);
-        EXPECT_TRUE(d.isVisible());
-        QTest::sendKeyEvent(QTest::Release, d.windowHandle(), Qt::Key_Space, " ", Qt::NoModifier);
-    };
-    w.Type(AllAnswers());
-    EXPECT_EQ(shown, 1);
-    EXPECT_FALSE(w.dialog->isVisible());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompletionMessage,
+    ::testing::Values(
+        Closing{"Enter",
+                [](TForm2& d) {
+                    QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_Return, "\r", Qt::NoModifier);
+                },
+                Qt::Key_Return},
+        Closing{"Space",
+                [](TForm2& d) {
+                    QTest::sendKeyEvent(QTest::Press, d.windowHandle(), Qt::Key_Space, " ", Qt::NoModifier);
+                    QTest::sendKeyEvent(QTest::Release, d.windowHandle(), Qt::Key_Space, " ", Qt::NoModifier);
+                },
+                Qt::Key(0)},
+        Closing{"Mouse", [](TForm2& d) { QTest::mouseClick(d.Button1, Qt::LeftButton); }, Qt::Key(0)},
+        Closing{"CloseBox", [](TForm2& d) { d.close(); }, Qt::Key(0)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainWindow, HintShowsTheCurrentRowAndKeepsTheButtonFocused) {
     WindowDriver w;
