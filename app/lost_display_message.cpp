@@ -29,8 +29,8 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
         // until the line is out.
         std::call_once(reported, [] {
             std::fprintf(stderr,
-                         "crossword: lost the connection to the display %s; start the crossword again from the "
-                         "desktop's menu\n",
+                         "crossword: потеряна связь с экраном %s; запустите кроссворд снова из меню рабочего "
+                         "стола\n",
                          displayName.c_str());
         });
         return;

@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     if (lesson && !crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
     // Form1's creation saves the screen size and switches the display.
     auto Form1 =
-        lesson ? std::make_unique<crossword::TForm1>(*display, lesson->File.puzzle(), lesson->File.Credit())
+        lesson ? std::make_unique<crossword::TForm1>(*display, lesson->File.puzzle(), lesson->File.ShownCredit())
                : std::make_unique<crossword::TForm1>(*display);
     // Both windows belong to the program and are destroyed in reverse order
     // of creation: Form2, then Form1, whose destruction restores the display.

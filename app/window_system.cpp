@@ -15,7 +15,7 @@ namespace crossword {
 namespace {
 
 constexpr const char* HowToStart =
-    "start the crossword from the desktop's menu, or from a terminal of a desktop session";
+    "запустите кроссворд из меню рабочего стола или из терминала в сеансе рабочего стола";
 
 bool CanOpenX(const char* name) {
     Display* display = XOpenDisplay(name);
@@ -38,8 +38,8 @@ bool WaylandPluginInstalled() {
 
 std::string CannotOpen(const QByteArray& display) {
     if (display.isEmpty())
-        return std::string("crossword: cannot open the display: DISPLAY is not set; ") + HowToStart;
-    return "crossword: cannot open the display " + display.toStdString() + "; " + HowToStart;
+        return std::string("crossword: нет доступа к экрану: переменная DISPLAY не задана; ") + HowToStart;
+    return "crossword: нет доступа к экрану " + display.toStdString() + "; " + HowToStart;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ std::optional<std::string> ChooseWindowSystem() {
         if (!xOpens()) return CannotOpen(display);
     } else if (platform.startsWith("wayland")) {
         if (!WaylandListens())
-            return "crossword: cannot open the display: no Wayland compositor at WAYLAND_DISPLAY; " +
+            return "crossword: нет доступа к экрану: по WAYLAND_DISPLAY не отвечает композитор Wayland; " +
                    std::string(HowToStart);
     } else if (platform.isEmpty()) {
         if (xOpens()) {

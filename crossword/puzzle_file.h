@@ -39,6 +39,9 @@ public:
     const Puzzle& puzzle() const { return puzzle_; }
     // The credit line the file names instead of the program's own, if any.
     const std::optional<std::u32string>& Credit() const { return text_.Credit; }
+    // What the line under the title shows for this file: its credit, or
+    // nothing (never the program's own author).
+    std::u32string_view ShownCredit() const { return text_.Credit ? *text_.Credit : std::u32string_view(); }
     int TitleLine() const { return text_.TitleLine; }
     // 0 when the file names no credit line.
     int CreditLine() const { return text_.CreditLine; }

@@ -106,7 +106,7 @@ native)
     wait_for_exit
     expect "the exit code" 1 "$exit_code"
     expect "what it says" \
-        "crossword: lost the connection to the display $WAYLAND_DISPLAY; start the crossword again from the desktop's menu" \
+        "crossword: потеряна связь с экраном $WAYLAND_DISPLAY; запустите кроссворд снова из меню рабочего стола" \
         "$(cat "$log")"
     ;;
 *)

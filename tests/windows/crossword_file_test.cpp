@@ -26,7 +26,7 @@ TEST(CrosswordFileWindow, AnExamplePlaysToItsCompletionMessage) {
     ASSERT_TRUE(lesson);
     ASSERT_TRUE(CheckBeforePlay(*lesson)) << lesson->ErrorReport();
     const Puzzle& puzzle = lesson->File.puzzle();
-    WindowDriver w(1024, 768, false, puzzle, lesson->File.Credit());
+    WindowDriver w(1024, 768, false, puzzle, lesson->File.ShownCredit());
     TForm1& f = *w.form;
     EXPECT_EQ(f.Label2->text(), "Кроссворд «Земля и карта»");
     EXPECT_EQ(f.Label1->text(), "Учитель географии · 6 класс");
@@ -55,11 +55,10 @@ TEST(CrosswordFileWindow, AnExamplePlaysToItsCompletionMessage) {
     for (int r = 1; r <= 7; ++r) EXPECT_TRUE(f.v[r - 1]->isVisible()) << r;
 }
 
-TEST(CrosswordFileWindow, WithoutACreditTheProgramsOwnLineStays) {
-    WindowDriver builtIn;
+TEST(CrosswordFileWindow, WithoutACreditTheLineUnderTheTitleIsEmpty) {
     const auto parse = ParsePuzzleFile("title: Урок\n1. [к]от | Зверь.\n");
-    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.Credit());
-    EXPECT_EQ(w.form->Label1->text(), builtIn.form->Label1->text());
+    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.ShownCredit());
+    EXPECT_EQ(w.form->Label1->text(), "");
     EXPECT_EQ(w.form->Label2->text(), "Урок");
 }
 
@@ -110,7 +109,7 @@ TEST_P(BoardOfAFile, PutsEveryRowsNumberAndPictureOnItsCells) {
     }
     const auto parse = ParsePuzzleFile(text);
     ASSERT_TRUE(parse.Errors.empty()) << FormatFileErrors("f", parse.Errors);
-    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.Credit());
+    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.ShownCredit());
     TForm1& f = *w.form;
     w.Type(answers);  // every row solved: every picture shows
 

@@ -43,7 +43,7 @@ TEST_P(MarkupInAFile, ShowsInTheWindowAsTyped) {
     const auto parse =
         ParsePuzzleFile("title: " + text + "\ncredit: " + text + "\n1. [к]от | " + text + "\n");
     ASSERT_TRUE(parse.Errors.empty()) << FormatFileErrors("f", parse.Errors);
-    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.Credit());
+    WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.ShownCredit());
     TForm1& f = *w.form;
     EXPECT_EQ(f.Label2->text(), Text());
     EXPECT_EQ(f.Label1->text(), Text());

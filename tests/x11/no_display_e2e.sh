@@ -24,13 +24,13 @@ expect_refusal() {  # case message-start env-argument...
     expect "the exit status" 1 "$status"
     expect "the number of lines on stderr" 1 "$lines"
     [[ $out == "$start"* ]] || fail "stderr says: $out"
-    [[ $out == *"start the crossword"* ]] || fail "stderr does not say how to start it: $out"
+    [[ $out == *"запустите кроссворд из меню"* ]] || fail "stderr does not say how to start it: $out"
 }
-expect_refusal "no DISPLAY" "crossword: cannot open the display: DISPLAY is not set" -u DISPLAY -u WAYLAND_DISPLAY
-expect_refusal "a display nobody serves" "crossword: cannot open the display $dead;" -u WAYLAND_DISPLAY DISPLAY="$dead"
-expect_refusal "no Wayland compositor either" "crossword: cannot open the display: DISPLAY is not set" \
+expect_refusal "no DISPLAY" "crossword: нет доступа к экрану: переменная DISPLAY не задана" -u DISPLAY -u WAYLAND_DISPLAY
+expect_refusal "a display nobody serves" "crossword: нет доступа к экрану $dead;" -u WAYLAND_DISPLAY DISPLAY="$dead"
+expect_refusal "no Wayland compositor either" "crossword: нет доступа к экрану: переменная DISPLAY не задана" \
     -u DISPLAY XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nobody-here
-expect_refusal "xcb asked for, no display" "crossword: cannot open the display $dead;" DISPLAY="$dead" \
+expect_refusal "xcb asked for, no display" "crossword: нет доступа к экрану $dead;" DISPLAY="$dead" \
     QT_QPA_PLATFORM=xcb
 
 case_name="the server goes away"
@@ -49,6 +49,6 @@ wait_for_exit
 expect "the exit status" 1 "$exit_code"
 expect_guardian_gone
 out=$(cat "$x_server_dir/program.out")
-expect "what it says" "crossword: lost the connection to the display $DISPLAY; start the crossword again from the desktop's menu" "$out"
+expect "what it says" "crossword: потеряна связь с экраном $DISPLAY; запустите кроссворд снова из меню рабочего стола" "$out"
 
 [ "$failures" -eq 0 ]
