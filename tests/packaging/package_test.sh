@@ -43,6 +43,7 @@ expected_files=(
     "0644 share/icons/hicolor/scalable/apps/$app_id.svg"
     "0644 share/metainfo/$app_id.metainfo.xml"
     "0644 share/man/man6/$program.6.gz"
+    "0644 share/man/ru/man6/$program.6.gz"
     "0644 share/doc/$app_id/changelog.gz"
     "0644 share/doc/$app_id/copyright"
 )
