@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "design_scale.h"
+#include "display_session.h"
 #include "lesson_file.h"
 #include "lost_display_message.h"
 #include "qt_translation.h"
@@ -54,19 +55,21 @@ int main(int argc, char* argv[]) {
         return 0;  // the running one comes to the front instead
     }
     const auto qtTranslation = crossword::InstallQtTranslation();
-    // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
+    // A logout, Ctrl+C or kill closes the window the normal way, and so
+    // the display is restored below.
     crossword::ShutdownSignals shutdownSignals;
-    auto display = crossword::OpenGuardedDisplayMode(guardian);
 
     preload.AwaitFonts();
     // A bad file is reported before the display is switched.
     if (lesson && !crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
-    // Form1's creation saves the screen size and switches the display.
-    auto Form1 =
-        lesson ? std::make_unique<crossword::TForm1>(*display, lesson->File.puzzle(), lesson->File.ShownCredit())
-               : std::make_unique<crossword::TForm1>(*display);
+    // Save and switch; the window covers the primary monitor as the switch left it.
+    const auto displayMode = crossword::OpenDisplayMode();
+    const crossword::DisplaySession display(*displayMode, &guardian);
+    auto Form1 = lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), lesson->File.puzzle(),
+                                                              lesson->File.ShownCredit())
+                        : std::make_unique<crossword::TForm1>(display.Monitor());
     // Both windows belong to the program and are destroyed in reverse order
-    // of creation: Form2, then Form1, whose destruction restores the display.
+    // of creation, Form2 first; then the display session restores the display.
     auto Form2 = std::make_unique<crossword::TForm2>(*Form1);
     Form1->SetMessageDialog(Form2.get());
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
@@ -83,5 +86,8 @@ int main(int argc, char* argv[]) {
 
     Form1->show();
     Form1->activateWindow();
-    return application.exec();
+    const int status = application.exec();
+    Form2.reset();
+    Form1.reset();
+    return status;  // and the display session restores the display
 }

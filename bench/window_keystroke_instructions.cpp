@@ -28,13 +28,6 @@
 
 namespace {
 
-// The display the window is designed for, which it never switches.
-class Screen1024x768 : public crossword::DisplayMode {
-public:
-    crossword::MonitorGeometry PrimaryMonitor() override { return {0, 0, 1024, 768}; }
-    void SetScreenResolution(std::uint16_t, std::uint16_t) override {}
-};
-
 QString AlmostSolved() {
     QString keys;
     for (const auto& row : crossword::BuiltInPuzzle.Rows) keys += crossword::ToQString(row.Answer);
@@ -51,8 +44,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [ROUNDS]\n", argv[0]);
         return 2;
     }
-    Screen1024x768 display;
-    crossword::TForm1 form(display);
+    // The monitor the window is designed for.
+    crossword::TForm1 form(crossword::MonitorGeometry{0, 0, 1024, 768});
     crossword::TForm2 dialog(form);
     form.SetMessageDialog(&dialog);
     form.show();

@@ -12,6 +12,6 @@ MonitorGeometry FixedDisplayMode::PrimaryMonitor() {
     return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
-void FixedDisplayMode::SetScreenResolution(std::uint16_t, std::uint16_t) {}
+MonitorGeometry FixedDisplayMode::SetScreenResolution(std::uint16_t, std::uint16_t) { return PrimaryMonitor(); }
 
 }  // namespace crossword

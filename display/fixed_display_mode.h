@@ -9,7 +9,8 @@ namespace crossword {
 class FixedDisplayMode : public DisplayMode {
 public:
     MonitorGeometry PrimaryMonitor() override;
-    void SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
+    MonitorGeometry SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
+    void Restore() override {}
 };
 
 }  // namespace crossword

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -21,8 +22,10 @@ constexpr int kChannelFd = 3;
 // Should the X server hang, the guardian still goes away in the end.
 constexpr unsigned kRestoreSeconds = 10;
 
-// Keeps only the socket (as fd 3) and points the standard streams nowhere,
-// so the guardian holds none of the program's files, pipes or terminals.
+// Keeps only the socket (as fd 3) and the standard error, where it says so
+// when it has put the display back; the other standard streams point
+// nowhere, so the guardian holds none of the program's other files, pipes
+// or terminals.
 void KeepOnlyChannel(int channel) {
     if (channel != kChannelFd) {
         dup2(channel, kChannelFd);
@@ -32,7 +35,7 @@ void KeepOnlyChannel(int channel) {
         for (int fd = kChannelFd + 1; fd < 65536; ++fd) close(fd);
     }
     const int devNull = open("/dev/null", O_RDWR);
-    for (int fd = 0; fd <= 2; ++fd) {
+    for (int fd = 0; fd <= 1; ++fd) {
         if (devNull >= 0 && devNull != fd) dup2(devNull, fd);
     }
     if (devNull > 2) close(devNull);
@@ -50,11 +53,24 @@ void IgnoreTerminalSignals() {
     sigprocmask(SIG_SETMASK, &none, nullptr);
 }
 
+void Say(const char* line) {
+    for (std::size_t left = std::strlen(line); left > 0;) {
+        const ssize_t n = write(STDERR_FILENO, line, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        line += n;
+        left -= static_cast<std::size_t>(n);
+    }
+}
+
 void Restore(const Command& armed) {
     alarm(kRestoreSeconds);
     Display* display = XOpenDisplay(armed.displayName.c_str());
     if (!display) return;
-    if (randr::Available(display)) randr::Restore(display, armed.saved);
+    if (randr::Available(display)) {
+        randr::Restore(display, armed.saved);
+        Say("crossword: программа завершилась, не вернув экран; прежний режим экрана восстановлен\n");
+    }
     XCloseDisplay(display);
 }
 

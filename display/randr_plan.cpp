@@ -146,7 +146,13 @@ MonitorGeometry PrimaryMonitor(const Snapshot& snapshot) {
     return {0, 0, snapshot.current.screen.Width, snapshot.current.screen.Height};
 }
 
+bool IsXwayland(const Snapshot& snapshot) {
+    return std::any_of(snapshot.outputs.begin(), snapshot.outputs.end(),
+                       [](const OutputInfo& output) { return output.name.starts_with("XWAYLAND"); });
+}
+
 std::optional<Settings> PlanSwitch(const Snapshot& snapshot, ScreenSize size) {
+    if (IsXwayland(snapshot)) return std::nullopt;
     const CrtcSetting* primary = PrimaryCrtc(snapshot);
     if (!primary) return std::nullopt;
     const Xid primaryMode = ModeShowing(snapshot, *primary, size);

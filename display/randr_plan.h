@@ -89,13 +89,17 @@ const CrtcSetting* PrimaryCrtc(const Snapshot& snapshot);
 // Its rectangle, or the whole screen when no output is lit.
 MonitorGeometry PrimaryMonitor(const Snapshot& snapshot);
 
+// Whether the outputs are Xwayland's (named XWAYLAND0, ...), whose modes only
+// pretend: the Wayland compositor owns the outputs, and no X client can switch them.
+bool IsXwayland(const Snapshot& snapshot);
+
 // The whole configuration once the primary monitor shows a mode of that
 // size (on the screen) that its outputs have, nearest its present refresh
 // rate. Outputs cloning it (the same rectangle) change with it where they
 // have such a mode; the others keep theirs. The screen becomes the bounding
-// box of the lit CRTCs. nullopt when the primary has no such mode or the
-// screen cannot be that large; the current configuration when it is
-// already in such a mode.
+// box of the lit CRTCs. nullopt when the primary has no such mode, the
+// screen cannot be that large or the display is Xwayland; the current
+// configuration when it is already in such a mode.
 std::optional<Settings> PlanSwitch(const Snapshot& snapshot, ScreenSize size);
 
 // What of `from` going to `to` changes: from's screen, and from's setting of

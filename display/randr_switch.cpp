@@ -191,19 +191,25 @@ MonitorGeometry PrimaryMonitor(Display* display) {
     return snapshot ? randr::PrimaryMonitor(*snapshot) : MonitorGeometry{};
 }
 
-void SwitchTo(Display* display, ScreenSize size,
-              const std::function<void(const Settings& changed, ScreenSize primaryBefore)>& beforeChange) {
+MonitorGeometry SwitchTo(Display* display, ScreenSize size,
+                         const std::function<void(const Settings& changed)>& beforeChange) {
     const ServerGrab grab(display);
     const auto before = Read(display);
-    if (!before) return;
+    if (!before) return {};
     const auto target = PlanSwitch(*before, size);
-    if (!target) return;
+    if (!target) return randr::PrimaryMonitor(*before);
     const std::vector<Step> steps = StepsTo(*before, *target);
-    if (steps.empty()) return;
+    if (steps.empty()) return randr::PrimaryMonitor(*before);
     const Settings changed = ChangedPart(before->current, *target);
-    if (beforeChange) beforeChange(changed, randr::PrimaryMonitor(*before).Size());
-    // Refused half-way: put back what was there rather than leave a monitor dark.
-    if (!Apply(display, *before, steps).empty()) RestoreGrabbed(display, changed);
+    if (beforeChange) beforeChange(changed);
+    if (!Apply(display, *before, steps).empty()) {
+        // Refused half-way: put back what was there rather than leave a monitor dark.
+        RestoreGrabbed(display, changed);
+        return randr::PrimaryMonitor(display);
+    }
+    Snapshot after = *before;
+    after.current = *target;
+    return randr::PrimaryMonitor(after);
 }
 
 std::vector<std::string> Restore(Display* display, const Settings& saved) {

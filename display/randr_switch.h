@@ -26,15 +26,15 @@ std::optional<Snapshot> Read(Display* display);
 MonitorGeometry PrimaryMonitor(Display* display);
 
 // Puts the primary monitor in an existing mode of that size (see
-// PlanSwitch); never adds a mode, and a display without one keeps its
-// configuration. beforeChange, when given, is told what the switch is about
-// to change (the settings it had) and the primary monitor's size before it,
-// once the switch is sure to change something and before it does; the
-// server is grabbed meanwhile, so that nothing else changes the display in
-// between. A switch refused half-way is put back.
-void SwitchTo(
-    Display* display, ScreenSize size,
-    const std::function<void(const Settings& changed, ScreenSize primaryBefore)>& beforeChange = {});
+// PlanSwitch), from one read of the configuration; never adds a mode, and a
+// display without one keeps its configuration. beforeChange, when given, is
+// told what the switch is about to change (the settings it had), once the
+// switch is sure to change something and before it does; the server is
+// grabbed meanwhile, so that nothing else changes the display in between. A
+// switch refused half-way is put back. Returns the primary monitor as the
+// switch leaves it.
+MonitorGeometry SwitchTo(Display* display, ScreenSize size,
+                         const std::function<void(const Settings& changed)>& beforeChange = {});
 
 // Puts the saved settings back into the server's present configuration
 // (see PlanRestore), with the server grabbed; what could not be put back,

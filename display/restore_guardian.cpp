@@ -61,7 +61,13 @@ void RestoreGuardian::Disarm() {
 void RestoreGuardian::Send(const std::string& line) {
     if (channel_ < 0 || disarmed_) return;
     // A guardian that has died must not take the program with it (SIGPIPE).
-    while (send(channel_, line.data(), line.size(), MSG_NOSIGNAL) < 0 && errno == EINTR) {
+    // A long line may go out in parts.
+    std::size_t sent = 0;
+    while (sent < line.size()) {
+        const ssize_t n = send(channel_, line.data() + sent, line.size() - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        sent += static_cast<std::size_t>(n);
     }
 }
 

@@ -42,9 +42,4 @@ private:
     bool disarmed_ = false;
 };
 
-// The application's display mode (call after the QGuiApplication exists),
-// arming the guardian just before a switch changes the display and
-// disarming it once a later switch has put the display back.
-std::unique_ptr<DisplayMode> OpenGuardedDisplayMode(RestoreGuardian& guardian);
-
 }  // namespace crossword

@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
+#include "restore_guardian.h"
 #include "randr_switch.h"  // Xlib after Qt: its macros break Qt's headers
-#include "xwayland.h"
 
 #include <cstdio>
 
@@ -12,7 +12,7 @@ namespace crossword {
 std::unique_ptr<XrandrDisplayMode> XrandrDisplayMode::Open(const char* displayName) {
     Display* display = XOpenDisplay(displayName);
     if (!display) return nullptr;
-    if (!randr::Available(display) || randr::IsXwayland(display)) {
+    if (!randr::Available(display)) {
         XCloseDisplay(display);
         return nullptr;
     }
@@ -33,28 +33,29 @@ XrandrDisplayMode::~XrandrDisplayMode() { XCloseDisplay(display_); }
 
 MonitorGeometry XrandrDisplayMode::PrimaryMonitor() { return randr::PrimaryMonitor(display_); }
 
-void XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height) {
-    const ScreenSize size{width, height};
-    if (saved_ && size == savedPrimary_) {
-        Restore();
-    } else {
-        Switch(size);
-    }
-}
-
-void XrandrDisplayMode::Switch(ScreenSize size) {
-    randr::SwitchTo(display_, size, [this](const randr::Settings& changed, ScreenSize primaryBefore) {
+MonitorGeometry XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height) {
+    return randr::SwitchTo(display_, {width, height}, [this](const randr::Settings& changed) {
         if (saved_) {
             randr::Merge(*saved_, changed);
         } else {
             saved_ = changed;
-            savedPrimary_ = primaryBefore;
         }
         if (watcher_) watcher_(&*saved_);
     });
 }
 
+void XrandrDisplayMode::GuardWith(RestoreGuardian& guardian) {
+    WatchRestorePoint([&guardian, name = DisplayName()](const randr::Settings* saved) {
+        if (saved) {
+            guardian.Arm(*saved, name);
+        } else {
+            guardian.Disarm();
+        }
+    });
+}
+
 void XrandrDisplayMode::Restore() {
+    if (!saved_) return;
     const std::vector<std::string> problems = randr::Restore(display_, *saved_);
     saved_.reset();
     if (watcher_) watcher_(nullptr);

@@ -18,8 +18,8 @@ namespace crossword {
 class XrandrDisplayMode : public DisplayMode {
 public:
     // Connects to the display of that name (nullptr: $DISPLAY); nullptr when
-    // it cannot be reached, has no RandR 1.2 or is Xwayland (whose modes the
-    // Wayland compositor only pretends to switch).
+    // it cannot be reached or has no RandR 1.2. On Xwayland, whose modes the
+    // Wayland compositor only pretends to switch, it never switches.
     static std::unique_ptr<XrandrDisplayMode> Open(const char* displayName);
     // The same, for the display the QGuiApplication runs on, when that is X.
     static std::unique_ptr<XrandrDisplayMode> OpenForApplication();
@@ -27,29 +27,29 @@ public:
 
     MonitorGeometry PrimaryMonitor() override;
     // Switches the primary monitor, and the monitors cloning it, to a mode
-    // of that size (see randr::SwitchTo). Once a switch has changed the
-    // display, asking for the size the primary monitor had before it puts
-    // back exactly what the switches changed, every monitor and the screen,
-    // and reports on stderr, once, whatever could not be put back.
-    void SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
+    // of that size (see randr::SwitchTo), from one read of the configuration.
+    MonitorGeometry SetScreenResolution(std::uint16_t width, std::uint16_t height) override;
+    // Puts back what the switches changed, from one read of the
+    // configuration, and reports on stderr, once, whatever could not be put back.
+    void Restore() override;
+    // The guardian is armed with what the watcher below is told.
+    void GuardWith(RestoreGuardian& guardian) override;
 
     // Told what a restore would put back: just before a switch first changes
     // the display (the server is grabbed then), and again whenever a later
-    // switch adds to it; told nullptr once it has been put back.
+    // switch adds to it; told nullptr once Restore has put it back.
     using RestorePointWatcher = std::function<void(const randr::Settings* saved)>;
     void WatchRestorePoint(RestorePointWatcher watcher) { watcher_ = std::move(watcher); }
+
     // The display's name, for another process to connect to the same one.
     std::string DisplayName() const;
 
 private:
     explicit XrandrDisplayMode(Display* display);
-    void Switch(ScreenSize size);
-    void Restore();
 
     Display* display_;
-    // What the switches changed, and the primary monitor's size before them.
+    // What the switches changed, to be put back.
     std::optional<randr::Settings> saved_;
-    ScreenSize savedPrimary_;
     RestorePointWatcher watcher_;
 };
 

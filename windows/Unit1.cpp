@@ -73,8 +73,8 @@ QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
 
 }  // namespace
 
-TForm1::TForm1(DisplayMode& display, const Puzzle& puzzle, std::optional<std::u32string_view> credit)
-    : display_(display), puzzle_(puzzle), credit_(credit) {
+TForm1::TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle, std::optional<std::u32string_view> credit)
+    : monitor_(monitor), puzzle_(puzzle), credit_(credit) {
     CreateDesignedControls();
     FormCreate();
 }
@@ -161,19 +161,13 @@ void TForm1::CreateDesignedControls() {
 }
 
 void TForm1::FormCreate() {
-    const ScreenSize before = display_.Size();
-    SavedScreenWidth = static_cast<std::uint16_t>(before.Width);
-    SavedScreenHeight = static_cast<std::uint16_t>(before.Height);
-    display_.SetScreenResolution(1024, 768);
-    // Read again: the switch may have been refused.
-    const MonitorGeometry monitor = display_.PrimaryMonitor();
-    FormWidth = monitor.Width - 4;
-    FormHeight = monitor.Height - 4;
+    FormWidth = monitor_.Width - 4;
+    FormHeight = monitor_.Height - 4;
     ClientArea->resize(FormWidth, FormHeight);
     // Full screen the way window managers understand it, on the primary
     // monitor: above their panels, neither clamped to the work area nor
     // maximized. Without a window manager the geometry alone does it.
-    setGeometry(monitor.X, monitor.Y, monitor.Width, monitor.Height);
+    setGeometry(monitor_.X, monitor_.Y, monitor_.Width, monitor_.Height);
     setWindowState(Qt::WindowFullScreen);
 
     Button1->move(Button1->x(), 695);
@@ -228,7 +222,6 @@ void TForm1::CreateCells() {
 void TForm1::FormDestroy() {
     for (TEdit* cell : Cells) delete cell;
     Cells.clear();
-    display_.SetScreenResolution(SavedScreenWidth, SavedScreenHeight);
 }
 
 bool TForm1::event(QEvent* event) {
@@ -246,13 +239,11 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-    // The form is centred once on the monitor, with the screen size of that
-    // moment, never above or left of it.
+    // The form is centred once on the monitor, never above or left of it.
     if (!positioned_) {
         positioned_ = true;
-        const ScreenSize screen = display_.Size();
-        ClientArea->move(std::max(0, (screen.Width - ClientArea->width()) / 2),
-                         std::max(0, (screen.Height - ClientArea->height()) / 2));
+        ClientArea->move(std::max(0, (monitor_.Width - ClientArea->width()) / 2),
+                         std::max(0, (monitor_.Height - ClientArea->height()) / 2));
         windowHandle()->installEventFilter(this);  // until its first expose
     }
     QWidget::showEvent(event);

@@ -27,11 +27,11 @@ class TForm2;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Runs FormCreate: switches the display, sizes the window, lays out the
+    // Runs FormCreate: sizes the window to cover the monitor, lays out the
     // board. A credit replaces the program's own credit line.
-    explicit TForm1(DisplayMode& display, const Puzzle& puzzle = BuiltInPuzzle,
+    explicit TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle = BuiltInPuzzle,
                     std::optional<std::u32string_view> credit = std::nullopt);
-    // Runs FormDestroy: frees the cells and restores the display.
+    // Runs FormDestroy: frees the cells.
     ~TForm1() override;
 
     // The dialog through which hints and the completion message are shown;
@@ -55,8 +55,6 @@ public:
     QPushButton* Button1;
     QPushButton* Button2;
 
-    std::uint16_t SavedScreenWidth = 0;
-    std::uint16_t SavedScreenHeight = 0;
     std::int32_t FormWidth = 0;
     std::int32_t FormHeight = 0;
 
@@ -90,7 +88,7 @@ private:
     void KeepAboveBesideFullScreen();
     int CellNumber(const QObject* object) const;
 
-    DisplayMode& display_;
+    const MonitorGeometry monitor_;
     const Puzzle& puzzle_;
     std::optional<std::u32string_view> credit_;
     std::optional<Game> game_;

@@ -3,6 +3,7 @@
 // every switch, and remembers what it was asked.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "display_mode.h"
@@ -16,17 +17,26 @@ public:
         : primary_(primary), refuses_(refuses) {}
 
     MonitorGeometry PrimaryMonitor() override { return primary_; }
-    void SetScreenResolution(std::uint16_t width, std::uint16_t height) override {
+    MonitorGeometry SetScreenResolution(std::uint16_t width, std::uint16_t height) override {
         requests.push_back({width, height});
-        if (refuses_) return;
+        if (refuses_ || primary_.Size() == ScreenSize{width, height}) return primary_;
+        if (!saved_) saved_ = primary_;
         primary_.Width = width;
         primary_.Height = height;
+        return primary_;
+    }
+    void Restore() override {
+        ++restores;
+        if (saved_) primary_ = *saved_;
+        saved_.reset();
     }
 
-    std::vector<ScreenSize> requests;
+    std::vector<ScreenSize> requests;  // the switches asked for
+    int restores = 0;
 
 private:
     MonitorGeometry primary_;
+    std::optional<MonitorGeometry> saved_;
     bool refuses_;
 };
 

@@ -311,11 +311,12 @@ TEST(MainWindow, EscapeOrTheCloseButtonClosesTheWindow) {
         close(w);
         EXPECT_FALSE(w.form->isVisible());
         EXPECT_TRUE(w.messages.empty());
+        EXPECT_EQ(w.display.restores, 0);  // the window restores nothing itself
         w.Destroy();
-        ASSERT_EQ(w.display.requests.size(), 2u);
-        EXPECT_EQ(w.display.requests[0].Width, 1024);
-        EXPECT_EQ(w.display.requests[1].Width, 1280);
-        EXPECT_EQ(w.display.requests[1].Height, 1024);
+        ASSERT_EQ(w.display.requests.size(), 1u);
+        EXPECT_EQ(w.display.requests[0], (ScreenSize{1024, 768}));
+        EXPECT_EQ(w.display.restores, 1);
+        EXPECT_EQ(w.display.PrimaryMonitor(), (MonitorGeometry{0, 0, 1280, 1024}));
     }
 }
 
@@ -348,7 +349,8 @@ TEST(MainWindow, IsSizedAndCentredOnThePrimaryMonitor) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::FakeDisplay display(c.primary, c.refuses);
-        TForm1 form(display);
+        const DisplaySession session(display);
+        TForm1 form(session.Monitor());
         form.show();
         EXPECT_EQ(form.geometry(), c.window);
         EXPECT_EQ(form.ClientArea->geometry().translated(form.pos()), c.form);

@@ -19,6 +19,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "cell_edit.h"
+#include "display_session.h"
 #include "fake_display.h"
 #include "qt_printers.h"
 
@@ -36,7 +37,8 @@ public:
                           const Puzzle& puzzle = BuiltInPuzzle,
                           std::optional<std::u32string_view> credit = std::nullopt)
         : display(screenWidth, screenHeight, refuses),
-          form(std::make_unique<TForm1>(display, puzzle, credit)),
+          session(std::make_unique<DisplaySession>(display)),
+          form(std::make_unique<TForm1>(session->Monitor(), puzzle, credit)),
           dialog(std::make_unique<TForm2>(*form)) {
         form->SetMessageDialog(dialog.get());
         dialog->installEventFilter(this);
@@ -47,10 +49,12 @@ public:
 
     ~WindowDriver() override { Destroy(); }
 
-    // The program's shutdown order: the dialog first, then the main window.
+    // The program's shutdown order: the dialog first, then the main window,
+    // then the display is restored.
     void Destroy() {
         dialog.reset();
         form.reset();
+        session.reset();
     }
 
     // What happens in the open dialog: by default it is read and closed with its button.
@@ -88,6 +92,7 @@ public:
     }
 
     FakeDisplay display;
+    std::unique_ptr<DisplaySession> session;
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TForm2> dialog;
     std::vector<SeenMessage> messages;

@@ -37,6 +37,9 @@ ending_case() {
     expect_guardian_gone
     if [ "$untouched" = yes ]; then
         expect "the RandR change time" "$before" "$(randr_time)"
+        expect_restored_by program  # that is, nobody: the guardian said nothing
+    else
+        expect_restored_by "$(restorer_of_exit "$expected_exit")"
     fi
 }
 

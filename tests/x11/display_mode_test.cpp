@@ -43,7 +43,7 @@ TEST_F(DummyServer, SwitchesTo1024x768AndBack) {
     ASSERT_EQ(mode_->Size(), kStart);
     const ScreenSize startMm = RandrObserver::Millimetres();
 
-    mode_->SetScreenResolution(1024, 768);
+    EXPECT_EQ(mode_->SetScreenResolution(1024, 768), (MonitorGeometry{0, 0, 1024, 768}));
     EXPECT_EQ(mode_->Size(), kSwitched);  // at once, no event processed
     EXPECT_EQ(observer_.RootSize(), kSwitched);
     EXPECT_EQ(observer_.CurrentModeName(), "1024x768");
@@ -52,7 +52,7 @@ TEST_F(DummyServer, SwitchesTo1024x768AndBack) {
     EXPECT_NEAR(switchedMm.Width, startMm.Width * 1024 / 1280, 1);
     EXPECT_NEAR(switchedMm.Height, startMm.Height * 768 / 1024, 1);
 
-    mode_->SetScreenResolution(1280, 1024);
+    mode_->Restore();
     EXPECT_EQ(mode_->Size(), kStart);
     EXPECT_EQ(observer_.RootSize(), kStart);
     EXPECT_EQ(observer_.CurrentModeName(), "1280x1024");
@@ -95,14 +95,17 @@ TEST_F(DummyServer, TellsWhatToRestoreBeforeTheSwitchAndWhenItIsRestored) {
         {kSwitched, 1, kSwitched},    // a switch
         {{1111, 999}, 1, kSwitched},  // no such mode
         {kSwitched, 1, kSwitched},    // there again
-        {kStart, 2, kStart},          // and back: restored
     };
     for (const auto& step : steps) {
-        xrandr.SetScreenResolution(static_cast<std::uint16_t>(step.to.Width),
-                                   static_cast<std::uint16_t>(step.to.Height));
+        const MonitorGeometry left = xrandr.SetScreenResolution(static_cast<std::uint16_t>(step.to.Width),
+                                                                static_cast<std::uint16_t>(step.to.Height));
         EXPECT_EQ(told.size(), step.toldSoFar) << step.to.Width << "x" << step.to.Height;
         EXPECT_EQ(observer_.RootSize(), step.after);
+        EXPECT_EQ(left.Size(), step.after);
     }
+    xrandr.Restore();
+    EXPECT_EQ(observer_.RootSize(), kStart);
+    xrandr.Restore();  // a second restore has nothing left to put back
     ASSERT_EQ(told.size(), 2u);
     ASSERT_TRUE(told[0]);
     EXPECT_EQ(told[0]->screen, kStart);
@@ -174,8 +177,9 @@ TEST(RefusingServer, KeepsItsSizeAndModes) {
     EXPECT_EQ(observer.RootSize(), kStart);
     EXPECT_EQ(observer.ModeCount(), modes);
     EXPECT_EQ(observer.LastChangeTime(), before);
-    mode->SetScreenResolution(1280, 1024);
+    mode->Restore();
     EXPECT_EQ(mode->Size(), kStart);
+    EXPECT_EQ(observer.LastChangeTime(), before);
 }
 
 TEST(ServerWithoutRandr, GetsTheSwitchThatDoesNothing) {

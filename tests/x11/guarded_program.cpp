@@ -1,8 +1,8 @@
 // A stand-in for the crossword as far as the display is concerned: starts
 // the restore guardian, switches through the guarded display mode, and ends
 // the way its arguments say. Steps, in order, each only when named:
-//   switch     save the size and switch to 1024 x 768 (as the window does)
-//   restore    switch back to the saved size (as the window's end does)
+//   switch     switch to 1024 x 768 (as the display session does)
+//   restore    put back what the switch changed (as the session's end does)
 //   elsewhere  switch to 800 x 600 behind the guard's back (another program)
 // and then one ending:
 //   exit | kill | segv | bus | fpe | abort   return 0, or die of that signal
@@ -13,6 +13,7 @@
 
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
+#include "display_mode.h"
 #include "xrandr_display_mode.h"
 
 #include <fcntl.h>
@@ -39,12 +40,9 @@ int main(int argc, char** argv) {
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, &application,
                      &QCoreApplication::quit);
 
-    auto mode = crossword::OpenGuardedDisplayMode(guardian);
-    const crossword::ScreenSize saved = mode->Size();
-    const auto restore = [&] {
-        mode->SetScreenResolution(static_cast<std::uint16_t>(saved.Width),
-                                  static_cast<std::uint16_t>(saved.Height));
-    };
+    auto mode = crossword::OpenDisplayMode();
+    mode->GuardWith(guardian);
+    const auto restore = [&] { mode->Restore(); };
     if (steps.count("switch")) mode->SetScreenResolution(1024, 768);
     if (steps.count("restore")) restore();
     if (steps.count("elsewhere")) {

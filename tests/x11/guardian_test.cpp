@@ -1,7 +1,8 @@
 // The restore guardian, seen from outside: guarded_program (its path in
 // $GUARDED_PROGRAM) switches the dummy server and ends in every way there
 // is; the display must come back to 1280 x 1024 exactly when the program
-// had switched it and not put it back itself.
+// had switched it and not put it back itself, and the guardian says so on
+// the program's standard error exactly then.
 #include "randr_observer.h"
 
 #include <gtest/gtest.h>
@@ -62,14 +63,14 @@ class GuardedProgram {
 public:
     explicit GuardedProgram(const std::vector<std::string>& steps) {
         const char* path = std::getenv("GUARDED_PROGRAM");
-        int out[2];
-        if (!path || pipe(out) != 0) return;
+        int out[2], err[2];
+        if (!path || pipe(out) != 0 || pipe(err) != 0) return;
         pid_ = fork();
         if (pid_ == 0) {
             setpgid(0, 0);
             dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            close(out[1]);
+            dup2(err[1], STDERR_FILENO);
+            for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
             std::vector<char*> argv{const_cast<char*>(path)};
             for (const auto& step : steps) argv.push_back(const_cast<char*>(step.c_str()));
             argv.push_back(nullptr);
@@ -77,7 +78,9 @@ public:
             _exit(127);
         }
         close(out[1]);
+        close(err[1]);
         output_ = out[0];
+        errors_ = err[0];
     }
     ~GuardedProgram() {
         if (pid_ > 0 && !ended_) {
@@ -85,6 +88,7 @@ public:
             crossword::WaitForEnd(pid_, kPatience);
         }
         if (output_ >= 0) close(output_);
+        if (errors_ >= 0) close(errors_);
     }
 
     // Waits for "ready <guardian pid>"; the guardian's pid, or -1.
@@ -102,6 +106,20 @@ public:
 
     pid_t Pid() const { return pid_; }
 
+    // Everything written on the program's standard error, once the program
+    // and its guardian, which shares it, have ended.
+    std::string Errors() const {
+        std::string text;
+        char buffer[256];
+        pollfd readable{errors_, POLLIN, 0};
+        while (poll(&readable, 1, static_cast<int>(std::chrono::milliseconds(kPatience).count())) > 0) {
+            const ssize_t n = read(errors_, buffer, sizeof buffer);
+            if (n <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
     std::optional<Ended> WaitForEnd() {
         auto ended = crossword::WaitForEnd(pid_, kPatience);
         ended_ = ended.has_value();
@@ -111,6 +129,7 @@ public:
 private:
     pid_t pid_ = -1;
     int output_ = -1;
+    int errors_ = -1;
     bool ended_ = false;
 };
 
@@ -140,12 +159,18 @@ protected:
     RandrObserver observer_;
 };
 
+// What the guardian says when it has put the display back.
+bool SaysTheGuardianRestored(const std::string& errors) {
+    return errors.find("прежний режим экрана восстановлен") != std::string::npos;
+}
+
 struct EndingCase {
     const char* name;
     const char* startMode;
     std::vector<std::string> steps;
     int deathSignal;  // 0: returns 0
     ScreenSize expected;
+    bool guardianRestores;
 };
 
 void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
@@ -174,6 +199,7 @@ TEST_P(GuardianEnding, LeavesTheDisplayAsExpected) {
     if (c.expected == kStart) {
         EXPECT_EQ(RandrObserver::Millimetres(), startMm);
     }
+    EXPECT_EQ(SaysTheGuardianRestored(program.Errors()), c.guardianRestores);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -181,17 +207,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The program restored: later changes are someone else's, left alone.
         EndingCase{
-            "restored_then_changed", "1280x1024", {"switch", "restore", "elsewhere", "exit"}, 0, kElsewhere},
+            "restored_then_changed", "1280x1024", {"switch", "restore", "elsewhere", "exit"}, 0, kElsewhere, false},
         // Nothing was switched: nothing to put back, even after SIGKILL.
-        EndingCase{"never_switched", "1280x1024", {"elsewhere", "kill"}, SIGKILL, kElsewhere},
-        EndingCase{"already_1024x768", "1024x768", {"switch", "elsewhere", "kill"}, SIGKILL, kElsewhere},
+        EndingCase{"never_switched", "1280x1024", {"elsewhere", "kill"}, SIGKILL, kElsewhere, false},
+        EndingCase{"already_1024x768", "1024x768", {"switch", "elsewhere", "kill"}, SIGKILL, kElsewhere, false},
         // Switched and gone without a word: the guardian puts it back.
-        EndingCase{"sigkill", "1280x1024", {"switch", "kill"}, SIGKILL, kStart},
-        EndingCase{"sigsegv", "1280x1024", {"switch", "segv"}, SIGSEGV, kStart},
-        EndingCase{"sigbus", "1280x1024", {"switch", "bus"}, SIGBUS, kStart},
-        EndingCase{"sigfpe", "1280x1024", {"switch", "fpe"}, SIGFPE, kStart},
-        EndingCase{"sigabrt", "1280x1024", {"switch", "abort"}, SIGABRT, kStart},
-        EndingCase{"exit_without_restore", "1280x1024", {"switch", "exit"}, 0, kStart}),
+        EndingCase{"sigkill", "1280x1024", {"switch", "kill"}, SIGKILL, kStart, true},
+        EndingCase{"sigsegv", "1280x1024", {"switch", "segv"}, SIGSEGV, kStart, true},
+        EndingCase{"sigbus", "1280x1024", {"switch", "bus"}, SIGBUS, kStart, true},
+        EndingCase{"sigfpe", "1280x1024", {"switch", "fpe"}, SIGFPE, kStart, true},
+        EndingCase{"sigabrt", "1280x1024", {"switch", "abort"}, SIGABRT, kStart, true},
+        EndingCase{"exit_without_restore", "1280x1024", {"switch", "exit"}, 0, kStart, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // SIGTERM, SIGINT and SIGHUP end the program the ordinary way: it restores
@@ -221,6 +247,7 @@ TEST_P(ShutdownSignal, EndsTheProgramTheOrdinaryWay) {
     EXPECT_EQ(ended->exitCode, 0);
     EXPECT_EQ(observer_.RootSize(), kStart);  // already back when it ended
     ExpectGuardianGone(guardian);
+    EXPECT_FALSE(SaysTheGuardianRestored(program.Errors()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, ShutdownSignal,
@@ -247,9 +274,12 @@ TEST_F(Guardian, HoldsOnlyItsSocketAndOutlivesTerminalSignals) {
     const pid_t guardian = program.WaitUntilReady();
     ASSERT_GT(guardian, 0);
 
-    // No X connection, no pipe or file of the program's: /dev/null and the socket.
+    // No X connection, no pipe or file of the program's but its standard
+    // error: /dev/null, the program's stderr and the socket.
+    const std::string programErrors =
+        std::filesystem::read_symlink("/proc/" + std::to_string(program.Pid()) + "/fd/2").string();
     EXPECT_EQ(OpenDescriptors(guardian),
-              (std::set<std::string>{"0 /dev/null", "1 /dev/null", "2 /dev/null", "3 socket"}));
+              (std::set<std::string>{"0 /dev/null", "1 /dev/null", "2 " + programErrors, "3 socket"}));
 
     for (int signal : {SIGINT, SIGHUP, SIGTERM, SIGQUIT}) kill(guardian, signal);
     kill(program.Pid(), SIGKILL);

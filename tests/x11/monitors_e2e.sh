@@ -145,6 +145,7 @@ run_case() {
     expect "the exit code" "$(ending_exit_code "$how")" "$exit_code"
     eventually monitors_are "$after" || fail "the monitors are $(monitors), not $after"
     expect_guardian_gone
+    expect_restored_by "$(restorer_of_exit "$exit_code")"
     expect "the monitors after" "$after" "$(monitors)"
     if [ "$after" = "$before" ]; then
         expect "the screen after" "$dimensions" "$(screen_dimensions)"

@@ -70,6 +70,19 @@ expect_guardian_gone() {
     eventually gone "$guardian_pid" || fail "the restore guardian $guardian_pid is still there"
 }
 
+# Who put the display back, once the program and its guardian have ended:
+# the program itself, or the guardian, which says so on the program's stderr.
+expect_restored_by() {  # program | guardian
+    local said=no
+    grep -q 'прежний режим экрана восстановлен' "$x_server_dir/program.out" && said=yes
+    case $1 in
+        program) [ "$said" = no ] || fail "the guardian restored the display, not the program" ;;
+        guardian) [ "$said" = yes ] || fail "the guardian did not say it restored the display" ;;
+    esac
+}
+# The restorer of an ending by its exit code: the program ends by itself with 0.
+restorer_of_exit() { if [ "$1" -eq 0 ]; then echo program; else echo guardian; fi; }
+
 press_escape() { xdotool windowfocus --sync "$window" key Escape; }
 send() { kill "-$1" "$program_pid"; }  # SIGNAL, as kill names it: TERM, KILL
 # «закрыть» is at (856, 695) in the window, 99 x 25: click its middle.
