@@ -82,6 +82,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyIntoFilledCell,
                                            KeyCase{"Emoji", 0x1F600, "_"}),
                          [](const auto& info) { return info.param.name; });
 
+// The cell the focus moves to turns current whatever it holds: here one
+// filled by a paste, which left it in its own colour.
+TEST_F(CellEntry, AFilledCellThatTheFocusReachesTurnsCurrent) {
+    game.ReplaceText(2, U"и");
+    ASSERT_EQ(color(2), clWindow);
+    EXPECT_EQ(game.EdKeyPress(1, U'п'), 2);
+    EXPECT_EQ(color(2), CurrentCellColor);
+    EXPECT_EQ(Letters(state, 1, 2), "пи");
+}
+
 TEST_F(CellEntry, LastCellWrapsToCellOne) {
     game.EdClick(73);
     EXPECT_EQ(game.EdKeyPress(73, U'а'), 1);

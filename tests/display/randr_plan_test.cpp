@@ -115,6 +115,14 @@ std::vector<SwitchCase> SwitchCases() {
             Light(s, 1, k1280, 0, 0);
         },
         {0, 0, 1280, 1024}, {0, 0, 1024, 768}, {0, 0, 1280, 1024}, {1280, 1024}, {kCrtcA});
+    // A monitor at the primary's origin in another mode shows another
+    // picture: no clone, it keeps its mode.
+    add("at_the_origin_in_another_mode",
+        [](Snapshot& s) {
+            Light(s, 0, k1280, 0, 0);
+            Light(s, 1, k800, 0, 0);
+        },
+        {0, 0, 1280, 1024}, {0, 0, 1024, 768}, {0, 0, 800, 600}, {1024, 768}, {kCrtcA});
     add("extended_right",
         [](Snapshot& s) {
             Light(s, 0, k1280, 0, 0);
@@ -248,6 +256,12 @@ TEST(Switch, RefusedWithoutSuchAModeOrScreenRoomOrMonitor) {
     EXPECT_FALSE(PlanSwitch(tooLarge, k1024x768));
 
     EXPECT_FALSE(PlanSwitch(Server(), k1024x768));  // nothing lit
+
+    // Xwayland's outputs only pretend to switch.
+    Snapshot xwayland = Server();
+    xwayland.outputs[0].name = "XWAYLAND0";
+    Light(xwayland, 0, k1280, 0, 0);
+    EXPECT_FALSE(PlanSwitch(xwayland, k1024x768));
     EXPECT_EQ(PrimaryMonitor(Server()), (MonitorGeometry{0, 0, 1280, 1024}));
 }
 
