@@ -5,7 +5,8 @@
 
 namespace crossword {
 
-// Exit statuses: success, a bad crossword file, a bad command line or a file that cannot be read.
+// Exit statuses: success, a bad crossword file, a bad command line or a file
+// that cannot be read or written (standard output too).
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;

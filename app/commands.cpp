@@ -13,11 +13,12 @@ namespace crossword {
 
 namespace {
 
-// Writes the text to stdout; a failed write (a full disk, a closed pipe) is a failure, not success.
+// Writes the text to stdout; a failed write (a full disk, a closed pipe) is a
+// failure, not success, and no fault of a crossword file.
 int Print(const std::string& text) {
     if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
         std::fputs("crossword: не удалось вывести результат\n", stderr);
-        return ExitBadFile;
+        return ExitUsage;
     }
     return ExitOk;
 }

@@ -67,8 +67,13 @@ void TForm2::ShowModal(const QString& caption, const QString& message) {
     Label1->adjustSize();  // one line, growing to the right
     if (!shownBefore_) {
         shownBefore_ = true;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        move(screen.x() + (screen.width() - width()) / 2, screen.y() + (screen.height() - height()) / 2);
+        // Centred on the main window's screen; a platform that reports no
+        // screen at all leaves it where the window system puts it.
+        const QScreen* screen = mainWindow_ ? mainWindow_->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->geometry();
+            move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+        }
     }
     // What a Qt parent would have given it: the window manager keeps it above
     // the main window, as that window's dialog.

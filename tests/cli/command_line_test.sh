@@ -68,12 +68,17 @@ cp out example.crossword
 run example_round_trip 0 'example.crossword: ключевое слово «гипотенуза», строк: 10, клеток: 73' '' \
     --check example.crossword
 
-# Output that cannot be written is a failure, not success.
-case_name=example_to_full_disk
+# Output that cannot be written is a failure, not success, and not the
+# status of a file with mistakes.
 if [ -w /dev/full ]; then
-    "$program" --example >/dev/full 2>err
-    status=$?
-    [ "$status" = 1 ] || fail "exit status $status writing to /dev/full, expected 1"
+    for option in --example --help --version "--check example.crossword"; do
+        case_name="$option to a full disk"
+        # shellcheck disable=SC2086  # the option and its file are two words
+        "$program" $option >/dev/full 2>err
+        status=$?
+        [ "$status" = 2 ] || fail "exit status $status writing to /dev/full, expected 2"
+        grep -q 'не удалось вывести результат' err || fail "stderr says: $(cat err)"
+    done
 fi
 
 [ "$failures" -eq 0 ] && echo ok
