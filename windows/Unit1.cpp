@@ -31,7 +31,10 @@ const QColor MarginColour(0x20, 0x20, 0x20);
 
 QLabel* NewLabel(QWidget* parent, const QString& text, const QFont& font, QRect geometry,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    // The title and the clues may come from a file: never read as markup.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setFont(font);
     label->setGeometry(geometry);
     label->setAlignment(alignment);
@@ -99,7 +102,9 @@ void TForm1::CreateDesignedControls() {
     // background picture) lie below every control and are painted by the window.
     Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
 
-    Label1 = new EmbossedLabel(QString::fromUtf8(CreditLine), ClientArea);
+    Label1 = new EmbossedLabel(ClientArea);
+    Label1->setTextFormat(Qt::PlainText);  // a file's credit line, too
+    Label1->setText(QString::fromUtf8(CreditLine));
     Label1->setFont(CreditFont());
     Label1->move(656, 122);
     Label1->adjustSize();
@@ -378,6 +383,8 @@ void TForm1::ShowNotice(const QString& caption, const QString& text) {
     if (!notice_) {
         notice_ = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, this);
         notice_->setObjectName(QStringLiteral("Notice"));
+        // Read, and copied if need be, but never followed as links.
+        notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         // Above the hint or the completion message too, should one be open.
         notice_->setWindowModality(Qt::ApplicationModal);

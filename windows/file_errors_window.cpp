@@ -1,5 +1,6 @@
 #include "file_errors_window.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace crossword {
@@ -9,7 +10,13 @@ void ShowFileErrors(const QString& fileName, const QString& report) {
                     QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.").arg(fileName),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FileErrors"));
+    // The file's name and its lines are never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report);
+    // Qt's setTextFormat leaves the informative text's label to guess (and
+    // to follow links): it is made plain by hand.
+    if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
