@@ -18,6 +18,8 @@ void ShowFileErrors(const QString& fileName, const QString& report) {
     if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         informative->setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Above a crossword already running full screen, which stays on top.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 
