@@ -103,11 +103,13 @@ SingleInstance::Claim SingleInstance::HandOver(const HandOverRequest& request) {
     do {
         // Without a runtime folder the crossword plays alone, unlocked.
         if (lock_.error() != QLockFile::LockFailedError) return Claim::Taken;
-        // None listens yet (the holder is starting or ending) or its queue is full.
+        // No connection while none listens (the holder is starting or ending)
+        // or its queue is full: tried again.
         if (const int fd = ConnectWithoutWaiting(QFile::encodeName(socketPath_)); fd >= 0) {
             const auto answer = Converse(fd, line, deadline);
             close(fd);
-            return answer == HandOverAnswer ? Claim::HandedOver : Claim::NoAnswer;
+            if (answer == HandOverAnswer) return Claim::HandedOver;
+            // Hung up unanswered: it may be ending, which the lock will tell.
         }
         if (deadline.hasExpired()) return Claim::NoAnswer;
         QThread::msleep(50);
