@@ -30,8 +30,9 @@ crossword::HandOverRequest HandOverRequestFor(const std::optional<crossword::Les
 }
 
 QString AnotherCrosswordMessage(const QString& running, const QString& asked) {
-    return QStringLiteral("Сейчас открыт кроссворд «%1». Чтобы играть в «%2», закройте этот кроссворд и "
-                          "откройте файл снова.")
+    return QStringLiteral(
+               "Сейчас открыт кроссворд «%1». Чтобы играть в «%2», закройте этот кроссворд и "
+               "откройте файл снова.")
         .arg(running, asked);
 }
 
@@ -87,9 +88,10 @@ int main(int argc, char* argv[]) {
         // set-up on the other thread must be over by then, or the two race.
         preload.AwaitFonts();
         if (instance.claim() == crossword::SingleInstance::Claim::HandedOver) return crossword::ExitOk;
-        std::fputs("crossword: a crossword already runs on this display but did not answer in time; "
-                   "no second one was started\n",
-                   stderr);
+        std::fputs(
+            "crossword: a crossword already runs on this display but did not answer in time; "
+            "no second one was started\n",
+            stderr);
         return 1;
     }
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
@@ -109,12 +111,12 @@ int main(int argc, char* argv[]) {
                      &QWidget::close);
     QObject::connect(&instance, &crossword::SingleInstance::activationRequested, Form1.get(),
                      [form = Form1.get()] { BringToFront(*form); });
-    QObject::connect(&instance, &crossword::SingleInstance::otherCrosswordRequested, Form1.get(),
-                     [form = Form1.get(), running = crossword::ToQString(puzzle.Title)](const QString& asked) {
-                         BringToFront(*form);
-                         form->ShowNotice(QStringLiteral("Кроссворд уже открыт"),
-                                          AnotherCrosswordMessage(running, asked));
-                     });
+    QObject::connect(
+        &instance, &crossword::SingleInstance::otherCrosswordRequested, Form1.get(),
+        [form = Form1.get(), running = crossword::ToQString(puzzle.Title)](const QString& asked) {
+            BringToFront(*form);
+            form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), AnotherCrosswordMessage(running, asked));
+        });
 
     Form1->show();
     Form1->activateWindow();

@@ -141,8 +141,9 @@ void SingleInstance::Listen() {
 }
 
 void SingleInstance::Answer() {
+    const auto act = [this](const HandOverRequest& request) { Act(request); };
     for (int caller; (caller = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;)
-        new Call(caller, [this](const HandOverRequest& request) { Act(request); }, this);
+        new Call(caller, act, this);
 }
 
 void SingleInstance::Act(const HandOverRequest& request) {

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         Spelling{"inet/:5", "inet/:5"}, Spelling{"[::1]:5.0", "[::1]:5"},
         // Not a display Xlib reads: the text, less what follows its last dot after the colon.
         Spelling{"", ""}, Spelling{"5", "5"}, Spelling{":", ":"}, Spelling{":x", ":x"}, Spelling{":5.", ":5"},
-        Spelling{":5.0.1", ":5.0"}, Spelling{":-5", ":-5"}, Spelling{"/tmp/.X11-unix/X5", "/tmp/.X11-unix/X5"}));
+        Spelling{":5.0.1", ":5.0"}, Spelling{":-5", ":-5"},
+        Spelling{"/tmp/.X11-unix/X5", "/tmp/.X11-unix/X5"}));
 
 }  // namespace
 }  // namespace crossword

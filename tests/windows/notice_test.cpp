@@ -76,7 +76,8 @@ TEST(Notice, OverTheHintTheWindowStaysBelowUntilBothAreClosed) {
 // A file's texts are never read as markup, in the window or in the message
 // that lists its mistakes.
 TEST(FileTexts, ShowAsTheyAreWrittenNeverAsMarkup) {
-    const auto parse = ParsePuzzleFile("title: <b>Урок</b>\ncredit: <i>7 «Б»</i>\n1. [к]от | <u>Зверь</u>.\n");
+    const auto parse =
+        ParsePuzzleFile("title: <b>Урок</b>\ncredit: <i>7 «Б»</i>\n1. [к]от | <u>Зверь</u>.\n");
     ASSERT_TRUE(parse.Errors.empty()) << FormatFileErrors("f", parse.Errors);
     WindowDriver w(1024, 768, false, parse.File.puzzle(), parse.File.Credit());
     for (const QLabel* label : {w.form->Label2, w.form->Label1, w.form->Lbl[0]})
