@@ -381,8 +381,9 @@ void TForm1::ShowMessage(const DialogMessage& message) {
 
 void TForm1::ShowNotice(const QString& caption, const QString& text) {
     if (!notice_) {
-        notice_ = new QMessageBox(QMessageBox::Information, caption, text, QMessageBox::Ok, this);
+        notice_ = new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, this);
         notice_->setObjectName(QStringLiteral("Notice"));
+        notice_->setTextFormat(Qt::PlainText);
         // Read, and copied if need be, but never followed as links.
         notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         notice_->setAttribute(Qt::WA_DeleteOnClose);
@@ -395,7 +396,6 @@ void TForm1::ShowNotice(const QString& caption, const QString& text) {
         });
         MessageOpened();
     }
-    notice_->setTextFormat(Qt::PlainText);
     notice_->setWindowTitle(caption);
     notice_->setText(text);
     notice_->show();
