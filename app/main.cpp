@@ -13,12 +13,40 @@
 #include "display_session.h"
 #include "lesson_file.h"
 #include "lost_display_message.h"
+#include "qt_text.h"
 #include "qt_translation.h"
 #include "restore_guardian.h"
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "startup_preload.h"
 #include "window_system.h"
+
+namespace {
+
+// What a second start asks of the crossword that runs: to come to the
+// front, and with a file, to tell the pupil which crossword that was.
+crossword::HandOverRequest HandOverRequestFor(const std::optional<crossword::LessonFile>& lesson) {
+    if (!lesson) return {};
+    return {crossword::ToQString(lesson->File.puzzle().Title).toStdString()};
+}
+
+QString AnotherCrosswordMessage(const QString& running, const QString& asked) {
+    return QStringLiteral(
+               "Сейчас открыт кроссворд «%1». Чтобы играть в «%2», закройте этот кроссворд и "
+               "откройте файл снова.")
+        .arg(running, asked);
+}
+
+// The window comes to the front; the open message, if any, stays above it.
+void BringToFront(crossword::TForm1& form) {
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* front = modal ? modal : &form;
+    form.raise();
+    front->raise();
+    front->activateWindow();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
@@ -47,26 +75,34 @@ int main(int argc, char* argv[]) {
     // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
     crossword::ReportLostDisplayInOneLine();
-    const crossword::SingleInstance instance;
-    if (instance.AnotherRuns()) {
+    // Before the file's message window, whose buttons are Qt's.
+    const auto qtTranslation = crossword::InstallQtTranslation();
+    // A file with mistakes shows them in its own message window and is
+    // never handed over; a good one is, to a crossword already running.
+    if (lesson) {
+        preload.AwaitFonts();
+        if (!crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
+    }
+    const crossword::SingleInstance instance(HandOverRequestFor(lesson));
+    if (instance.claim() != crossword::SingleInstance::Claim::Taken) {
         // Qt's font database ends fontconfig when the application goes: its
         // set-up on the other thread must be over by then, or the two race.
         preload.AwaitFonts();
-        return 0;  // the running one comes to the front instead
+        if (instance.claim() == crossword::SingleInstance::Claim::HandedOver) return crossword::ExitOk;
+        std::fputs("crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
+                   stderr);
+        return 1;
     }
-    const auto qtTranslation = crossword::InstallQtTranslation();
     // A logout, Ctrl+C or kill closes the window the normal way, and so
     // the display is restored below.
     crossword::ShutdownSignals shutdownSignals;
 
     preload.AwaitFonts();
-    // A bad file is reported before the display is switched.
-    if (lesson && !crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
     // Save and switch; the window covers the primary monitor as the switch left it.
     const auto displayMode = crossword::OpenDisplayMode();
     const crossword::DisplaySession display(*displayMode, &guardian);
-    auto Form1 = lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), lesson->File.puzzle(),
-                                                              lesson->File.ShownCredit())
+    const crossword::Puzzle& puzzle = lesson ? lesson->File.puzzle() : crossword::BuiltInPuzzle;
+    auto Form1 = lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), puzzle, lesson->File.ShownCredit())
                         : std::make_unique<crossword::TForm1>(display.Monitor());
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.
@@ -75,14 +111,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
                      &QWidget::close);
     QObject::connect(&instance, &crossword::SingleInstance::activationRequested, Form1.get(),
-                     [form = Form1.get()] {
-                         // The open message, if any, stays above the window it belongs to.
-                         QWidget* modal = QApplication::activeModalWidget();
-                         QWidget* front = modal ? modal : form;
-                         form->raise();
-                         front->raise();
-                         front->activateWindow();
-                     });
+                     [form = Form1.get()] { BringToFront(*form); });
+    QObject::connect(
+        &instance, &crossword::SingleInstance::otherCrosswordRequested, Form1.get(),
+        [form = Form1.get(), running = crossword::ToQString(puzzle.Title)](const QString& asked) {
+            BringToFront(*form);
+            form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), AnotherCrosswordMessage(running, asked));
+        });
 
     Form1->show();
     Form1->activateWindow();

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include "hand_over.h"
+
 class QSocketNotifier;
 
 namespace crossword {
@@ -15,32 +17,42 @@ namespace crossword {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // Claims the display for this process, or asks the crossword that holds
-    // it to come to the front. Call once the QGuiApplication exists and
-    // before anything touches the display.
-    SingleInstance();
+    enum class Claim {
+        Taken,       // this process plays (also when the user has no runtime folder)
+        HandedOver,  // the crossword that runs took the request and answered
+        NoAnswer,    // one runs but did not answer in time: this one must not play either
+    };
+
+    // Claims the display for this process, or hands the request to the
+    // crossword that holds it, waiting a few seconds at most for its answer.
+    // Call once the QGuiApplication exists and before anything touches the
+    // display.
+    explicit SingleInstance(const HandOverRequest& request = {});
     ~SingleInstance() override;
 
-    // Another crossword runs on this display and has been asked to come to
-    // the front: this one must end without touching the display.
-    bool AnotherRuns() const { return anotherRuns_; }
+    Claim claim() const { return claim_; }
 
 signals:
     // A second start asked this crossword to come to the front.
     void activationRequested();
+    // A second start with a crossword of its own, titled so, asked this one
+    // to come to the front and to say which crossword runs.
+    void otherCrosswordRequested(const QString& title);
 
 private:
     // The lock and the socket take their paths from that one base.
-    explicit SingleInstance(const QString& base);
+    SingleInstance(const QString& base, const HandOverRequest& request);
 
+    Claim HandOver(const HandOverRequest& request);
     void Listen();
     void Answer();
+    void Act(const HandOverRequest& request);
 
     QLockFile lock_;
     QString socketPath_;
     int listening_ = -1;
     std::unique_ptr<QSocketNotifier> calls_;
-    bool anotherRuns_ = false;
+    Claim claim_ = Claim::Taken;
 };
 
 }  // namespace crossword

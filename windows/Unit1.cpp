@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -366,15 +368,46 @@ void TForm1::ShowPictures() {
 
 void TForm1::ShowMessage(const DialogMessage& message) {
     if (!Form2) return;
-    // The dialog is an ordinary window: the main window stops staying on top
-    // while it is open, so the dialog shows above it.
-    QWindow* window = windowHandle();
-    if (window) window->setFlag(Qt::WindowStaysOnTopHint, false);
+    MessageOpened();
     Form2->ShowModal(ToQString(message.Caption), ToQString(message.Text));
     if (Form2) releasesOfClosingKeys_ = Form2->KeysDownAtClose();
-    if (window) window->setFlag(Qt::WindowStaysOnTopHint, true);
+    MessageClosed();
     // Back to the main window, whose focus returns to the control that had it.
     activateWindow();
+}
+
+void TForm1::ShowNotice(const QString& caption, const QString& text) {
+    if (!notice_) {
+        notice_ = new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, this);
+        notice_->setObjectName(QStringLiteral("Notice"));
+        notice_->setTextFormat(Qt::PlainText);
+        // Read, and copied if need be, but never followed as links.
+        notice_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        notice_->setAttribute(Qt::WA_DeleteOnClose);
+        // Above the hint or the completion message too, should one be open.
+        notice_->setWindowModality(Qt::ApplicationModal);
+        connect(notice_, &QDialog::finished, this, [this] {
+            MessageClosed();
+            QWidget* modal = QApplication::activeModalWidget();
+            (modal ? modal : this)->activateWindow();
+        });
+        MessageOpened();
+    }
+    notice_->setWindowTitle(caption);
+    notice_->setText(text);
+    notice_->show();
+    notice_->raise();
+    notice_->activateWindow();
+}
+
+// A message is an ordinary window: while one is open the main window stops
+// staying on top, so the message shows above it.
+void TForm1::MessageOpened() {
+    if (openMessages_++ == 0 && windowHandle()) windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
+}
+
+void TForm1::MessageClosed() {
+    if (--openMessages_ == 0 && windowHandle()) windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 }  // namespace crossword

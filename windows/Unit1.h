@@ -17,6 +17,7 @@
 #include "game.h"
 
 class QLabel;
+class QMessageBox;
 class QPushButton;
 
 namespace crossword {
@@ -37,6 +38,11 @@ public:
     // The dialog through which hints and the completion message are shown;
     // the window does not own it.
     void SetMessageDialog(TForm2* dialog) { Form2 = dialog; }
+
+    // A word from outside the game (another start of the program) in a
+    // message box of this window, above it, its texts shown as plain text.
+    // It opens without waiting; while it is open a second word replaces it.
+    void ShowNotice(const QString& caption, const QString& text);
 
     const Game& game() const { return *game_; }
     // Cell n, 1..CellCount.
@@ -85,6 +91,8 @@ private:
     void ShowCells();
     void ShowPictures();
     void ShowMessage(const DialogMessage& message);
+    void MessageOpened();
+    void MessageClosed();
     void KeepAboveBesideFullScreen();
     int CellNumber(const QObject* object) const;
 
@@ -96,6 +104,8 @@ private:
     QImage Image2;
     QPointer<TForm2> Form2;  // null once the dialog is gone
     QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed
+    QPointer<QMessageBox> notice_;
+    int openMessages_ = 0;
     bool activated_ = false;
     bool positioned_ = false;
 };

@@ -1,5 +1,6 @@
 #include "file_errors_window.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace crossword {
@@ -13,6 +14,8 @@ void ShowFileErrors(const QString& fileName, const QString& report) {
     box.setText(
         QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.\n\n%2").arg(fileName, report));
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Above a crossword already running full screen, which stays on top.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 

@@ -4,8 +4,9 @@
 # being metacity, mutter, openbox (each with tint2) or xfwm4 (with
 # xfce4-panel). Every point of the monitor shows the crossword, the panels'
 # strips too, and still does after another window is activated; the hint
-# opens above it and takes the keys; a taskbar shows the program's name;
-# Escape ends it and gives the display back.
+# opens above it and takes the keys; so do the message of a second start
+# with a file, and the mistakes of a second start with a bad file; a
+# taskbar shows the program's name; Escape ends it and gives the display back.
 set -uo pipefail
 program=$1
 desktop=$2
@@ -78,7 +79,47 @@ if [ -n "$dialog" ]; then
     expect_crossword_at "0 0" "683 709" "512 760"
 fi
 
+case_name="$desktop, second start with a file"
+printf 'title: Урок\n1. [к]от | Зверь.\n' >"$x_server_dir/lesson.crossword"
+[ -n "${xterm_window:-}" ] && xdotool windowactivate "$xterm_window" 2>/dev/null
+timeout 10 "$program" "$x_server_dir/lesson.crossword" >"$x_server_dir/second.out" 2>&1
+expect "the second start's status" 0 "$?"
+dialog=
+eventually find_dialog "Кроссворд уже открыт" || fail "the running crossword showed no message"
+if [ -n "$dialog" ]; then
+    read -r dx dy dw dh < <(absolute_geometry "$dialog")
+    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the message"
+    eventually has_focus "$dialog" || fail "the message does not have the keyboard"
+    xdotool key Return
+    eventually dialog_closed || fail "Return did not close the message"
+    eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
+    expect_window_states "$window" "${kept_states[@]}"
+    expect_crossword_at "0 0" "683 709" "512 760"
+fi
+
+case_name="$desktop, second start with a bad file"
+printf 'title: Урок\n1. кот | Зверь.\n' >"$x_server_dir/bad.crossword"
+"$program" "$x_server_dir/bad.crossword" >"$x_server_dir/second.out" 2>&1 &
+second_pid=$!
+box=
+for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --pid "$second_pid" 2>/dev/null | head -n 1)
+    [ -n "$box" ] && break
+    sleep 0.1
+done
+if [ -z "$box" ]; then
+    fail "the second start showed no message window"
+else
+    read -r dx dy dw dh < <(absolute_geometry "$box")
+    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$box" "the file's mistakes"
+    xdotool windowactivate --sync "$box" key Return
+fi
+wait "$second_pid"
+expect "the second start's status" 1 "$?"
+expect_crossword_at "0 0" "683 709" "512 760"
+
 case_name="$desktop, Escape"
+xdotool windowactivate "$window" 2>/dev/null
 xdotool key Escape
 wait_for_exit
 expect "the exit code" 0 "$exit_code"
