@@ -32,6 +32,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             example = true;
         } else if (arg == "--check") {
             if (check) return Usage("«--check» указан дважды");
+            // "--check -- FILE": the file follows the end of the options.
+            if (i + 1 < argc && std::string_view(argv[i + 1]) == "--") optionsEnded = true, ++i;
             if (i + 1 == argc) return Usage("после «--check» нужно имя файла");
             check = true;
             files.push_back(argv[++i]);

@@ -8,6 +8,7 @@
 #include "lesson_file.h"
 #include "puzzle_file.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace crossword {
 
@@ -30,7 +31,7 @@ std::string Summary(const LessonFile& lesson) {
         rows += p.used(r) ? 1 : 0;
         cells += p.row(r).Answer.size();
     }
-    return lesson.Name + ": ключевое слово «" + EncodeUtf8(Keyword(p)) + "», строк: " + std::to_string(rows) +
+    return VisibleName(lesson.Name) + ": ключевое слово «" + EncodeUtf8(Keyword(p)) + "», строк: " + std::to_string(rows) +
            ", клеток: " + std::to_string(cells) + "\n";
 }
 
@@ -46,7 +47,10 @@ void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 int Check(const std::string& name, char* argv[]) {
     auto lesson = ReadLessonFile(name);
-    if (!lesson) return ExitUsage;
+    if (!lesson.Readable()) {
+        std::fputs(lesson.ReadFailureLine().c_str(), stderr);
+        return lesson.ExitStatus();
+    }
     {
         // The window's fonts are measured without a window or a display;
         // the arguments are the program's own, none for Qt.
@@ -54,14 +58,14 @@ int Check(const std::string& name, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         QGuiApplication fonts(qtArgc, argv);
-        MeasureTexts(*lesson);
+        MeasureTexts(lesson);
     }
     qInstallMessageHandler(QtDefaultHandler);
-    if (!lesson->Errors.empty()) {
-        std::fputs(lesson->ErrorReport().c_str(), stderr);
-        return ExitBadFile;
+    if (!lesson.Errors.empty()) {
+        std::fputs(lesson.ErrorReport().c_str(), stderr);
+        return lesson.ExitStatus();
     }
-    return Print(Summary(*lesson));
+    return Print(Summary(lesson));
 }
 
 }  // namespace

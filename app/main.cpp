@@ -23,8 +23,11 @@ int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
     if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
     std::optional<crossword::LessonFile> lesson;
-    if (!command.File.empty() && !(lesson = crossword::ReadLessonFile(command.File)))
-        return crossword::ExitUsage;
+    if (!command.File.empty()) {
+        lesson = crossword::ReadLessonFile(command.File);
+        // Said at once, for a terminal; the message window says it too, once there is one.
+        if (!lesson->Readable()) std::fputs(lesson->ReadFailureLine().c_str(), stderr);
+    }
 
     // The environment is set while the process has one thread: the threads
     // started below read it.
@@ -34,6 +37,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_IM_MODULE", "none");
     crossword::UseDesignScale();
     if (const auto problem = crossword::ChooseWindowSystem()) {
+        // A file that cannot be read was said already, and its status comes first.
+        if (lesson && !lesson->Readable()) return crossword::ExitUsage;
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
@@ -60,7 +65,7 @@ int main(int argc, char* argv[]) {
 
     preload.AwaitFonts();
     // A bad file is reported before the display is switched.
-    if (lesson && !crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
+    if (lesson && !crossword::CheckBeforePlay(*lesson)) return lesson->ExitStatus();
     // Form1's creation saves the screen size and switches the display.
     auto Form1 =
         lesson ? std::make_unique<crossword::TForm1>(*display, lesson->File.puzzle(), lesson->File.Credit())

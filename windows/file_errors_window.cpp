@@ -1,15 +1,21 @@
 #include "file_errors_window.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 namespace crossword {
 
-void ShowFileErrors(const QString& fileName, const QString& report) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"),
-                    QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.").arg(fileName),
-                    QMessageBox::Ok);
+void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault) {
+    const QString headline = fault == FileFault::Unreadable
+                                 ? QStringLiteral("Кроссворд из файла «%1» не открыт: файл не прочитать.")
+                                 : QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.");
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), headline.arg(fileName), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FileErrors"));
+    box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report);
+    // The informative label guesses its format from its text, and a line of
+    // a file can look like markup.
+    for (auto* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }
