@@ -82,6 +82,7 @@ std::string ReadRegularFile(const std::string& name, std::string& why) {
         return {};
     }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
     char buffer[16384];
     // One byte past the limit is enough to know the file has grown too large.
     while (bytes.size() <= MaxLessonFileBytes) {
