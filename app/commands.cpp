@@ -31,8 +31,8 @@ std::string Summary(const LessonFile& lesson) {
         rows += p.used(r) ? 1 : 0;
         cells += p.row(r).Answer.size();
     }
-    return VisibleName(lesson.Name) + ": ключевое слово «" + EncodeUtf8(Keyword(p)) + "», строк: " + std::to_string(rows) +
-           ", клеток: " + std::to_string(cells) + "\n";
+    return VisibleName(lesson.Name) + ": ключевое слово «" + EncodeUtf8(Keyword(p)) +
+           "», строк: " + std::to_string(rows) + ", клеток: " + std::to_string(cells) + "\n";
 }
 
 // The output reads like a compiler's: Qt's notes about the session (a

@@ -68,7 +68,7 @@ std::string ReadRegularFile(const std::string& name, std::string& why) {
     // Non-blocking, so that a FIFO with no writer does not hold the open;
     // what the name is, is asked of the file opened, not of the name again.
     const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    struct stat status{};
+    struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
         why = OpenFailure(errno);
         return {};
@@ -101,7 +101,9 @@ std::string ReadRegularFile(const std::string& name, std::string& why) {
 
 }  // namespace
 
-std::string LessonFile::ReadFailureLine() const { return "crossword: " + VisibleName(Name) + ": " + CannotRead + "\n"; }
+std::string LessonFile::ReadFailureLine() const {
+    return "crossword: " + VisibleName(Name) + ": " + CannotRead + "\n";
+}
 
 int LessonFile::ExitStatus() const {
     if (!Readable()) return ExitUsage;

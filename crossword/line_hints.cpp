@@ -48,9 +48,12 @@ std::string NumberWithoutStop(std::u32string_view text, std::size_t digits) {
     const std::string number = Quoted(text.substr(0, digits));
     std::size_t next = digits;
     while (next < text.size() && IsBlank(text[next])) ++next;
-    if (next == text.size()) return "строка из одного номера " + number + ": после него нужны точка, ответ, «|» и описание, " + RowForm;
+    if (next == text.size())
+        return "строка из одного номера " + number + ": после него нужны точка, ответ, «|» и описание, " +
+               RowForm;
     const char32_t c = text[next];
-    if (c == U'.') return "между номером " + number + " и точкой пробел: точка пишется сразу после номера, " + RowForm;
+    if (c == U'.')
+        return "между номером " + number + " и точкой пробел: точка пишется сразу после номера, " + RowForm;
     if (c == U')' || c == U',' || c == U':' || c == U';' || c == U'-')
         return "после номера " + number + " стоит " + Quoted(text.substr(next, 1)) +
                ", а нужна точка: " + RowForm;

@@ -124,8 +124,8 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
             total += puzzle.row(r).Answer.size();
             if (cells <= MaxCells) cells = total, line = file.RowLine(r);
         }
-        Error(line, "в ответах " + RussianPlural(total, "буква", "буквы", "букв") + ", а клеток на поле не больше " +
-                        std::to_string(MaxCells));
+        Error(line, "в ответах " + RussianPlural(total, "буква", "буквы", "букв") +
+                        ", а клеток на поле не больше " + std::to_string(MaxCells));
     }
     if (!HasUsedRow(puzzle)) return;
     const auto over = ColumnsBeyondPlayingArea(puzzle);
@@ -136,9 +136,10 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
         const auto end = puzzle.row(r).Offset + static_cast<std::int32_t>(puzzle.row(r).Answer.size());
         if (puzzle.used(r) && end > widestEnd) widest = r, widestEnd = end;
     }
-    Error(file.RowLine(widest), "кроссворд шире игрового поля на " +
-                                    RussianPlural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
-                                    ": укоротите части слов слева или справа от ключевого столбца");
+    Error(file.RowLine(widest),
+          "кроссворд шире игрового поля на " +
+              RussianPlural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
+              ": укоротите части слов слева или справа от ключевого столбца");
 }
 
 void PuzzleFileReader::Line(int line, std::u32string_view text) {
@@ -232,9 +233,10 @@ std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, s
         }
     }
     if (stray > 0)
-        Error(line, "«]» без «[» в ответе " + Quoted(text) +
-                        (stray > 1 ? ": " + RussianPlural(stray, "такая скобка", "таких скобки", "таких скобок")
-                                   : std::string()));
+        Error(line,
+              "«]» без «[» в ответе " + Quoted(text) +
+                  (stray > 1 ? ": " + RussianPlural(stray, "такая скобка", "таких скобки", "таких скобок")
+                             : std::string()));
     if (wellBracketed && bracketed == 0)
         Error(line, "в ответе " + Quoted(text) +
                         " нет буквы в квадратных скобках: так отмечается буква ключевого слова, "

@@ -58,7 +58,7 @@ private:
 
 struct PuzzleFileParse {
     PuzzleFile File;                // as much of the crossword as could be read
-    FileErrors Errors;  // the file is playable only without any
+    FileErrors Errors;              // the file is playable only without any
 };
 
 PuzzleFileParse ParsePuzzleFile(std::string_view bytes);

@@ -29,14 +29,9 @@ bool IsWindows1251Lowercase(unsigned char b) { return b >= 0xE0 || b == 0xB8; }
 // Dashes, quotation marks, the ellipsis, «№», the no-break space and the
 // like, as Word and Notepad write them in Windows-1251.
 bool IsWindows1251Sign(unsigned char b) {
-    switch (b) {
-        case 0x82: case 0x84: case 0x85: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94:
-        case 0x95: case 0x96: case 0x97: case 0x9B: case 0xA0: case 0xA7: case 0xA9: case 0xAB:
-        case 0xAE: case 0xB0: case 0xB1: case 0xB7: case 0xB9: case 0xBB:
-            return true;
-        default:
-            return false;
-    }
+    constexpr std::string_view Signs =
+        "\x82\x84\x85\x8B\x91\x92\x93\x94\x95\x96\x97\x9B\xA0\xA7\xA9\xAB\xAE\xB0\xB1\xB7\xB9\xBB";
+    return Signs.find(static_cast<char>(b)) != Signs.npos;
 }
 
 constexpr const char* HowToSaveAsUtf8 =
@@ -83,7 +78,8 @@ std::string NotUtf8Message(TextEncoding encoding) {
             return std::string("файл не в кодировке UTF-8, а в UTF-16 (в Блокноте она зовётся «Юникод»)") +
                    HowToSaveAsUtf8;
         case TextEncoding::Windows1251:
-            return std::string("файл не в кодировке UTF-8, а в Windows-1251 (в Блокноте она зовётся «ANSI»)") +
+            return std::string(
+                       "файл не в кодировке UTF-8, а в Windows-1251 (в Блокноте она зовётся «ANSI»)") +
                    HowToSaveAsUtf8;
         case TextEncoding::Utf8:
         case TextEncoding::Unknown:

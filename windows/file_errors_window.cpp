@@ -9,7 +9,8 @@ void ShowFileErrors(const QString& fileName, const QString& report, FileFault fa
     const QString headline = fault == FileFault::Unreadable
                                  ? QStringLiteral("Кроссворд из файла «%1» не открыт: файл не прочитать.")
                                  : QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.");
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), headline.arg(fileName), QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), headline.arg(fileName),
+                    QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FileErrors"));
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(report);

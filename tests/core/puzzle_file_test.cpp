@@ -102,7 +102,8 @@ TEST_P(PuzzleFileErrors, NamesTheLineAndTheMistake) {
     const auto decoded = DecodeUtf8(error.Message);
     ASSERT_TRUE(decoded);
     for (char32_t c : *decoded)
-        EXPECT_FALSE(IsInvisible(c)) << "U+" << std::hex << static_cast<unsigned>(c) << " in " << error.Message;
+        EXPECT_FALSE(IsInvisible(c)) << "U+" << std::hex << static_cast<unsigned>(c) << " in "
+                                     << error.Message;
 }
 
 const std::string T = "title: t\n";
@@ -127,31 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"two_letters_in_brackets", T + "1. [аб]в | В.\n", 2, "«[аб]» должна стоять одна буква"},
         BadFile{"unclosed_bracket", T + "1. [аб | В.\n", 2, "«[» без «]»"},
         BadFile{"stray_bracket", T + "1. [а]б] | В.\n", 2, "«]» без «[» в ответе «[а]б]»"},
-        BadFile{"stray_brackets", T + "1. [а]]б]] | В.\n", 2, "«]» без «[» в ответе «[а]]б]]»: 3 таких скобки"},
+        BadFile{"stray_brackets", T + "1. [а]]б]] | В.\n", 2,
+                "«]» без «[» в ответе «[а]]б]]»: 3 таких скобки"},
         BadFile{"yo", T + "1. [ё]ж | В.\n", 2, "1-й знак — буква «ё»"},
         BadFile{"capital", T + "1. [П]ифагор | В.\n", 2, "заглавная буква «П»"},
-        BadFile{"latin", T + "1. пи[ф]agor | В.\n", 2,
-                "в ответе «пи[ф]agor» 4-й знак — латинская «a», похожая на русскую «а»; 5-й знак — латинская "
-                "буква «g»; 6-й знак — латинская «o», похожая на русскую «о»; 7-й знак — латинская буква «r»; "
-                "в клетки вводятся"},
+        BadFile{
+            "latin", T + "1. пи[ф]agor | В.\n", 2,
+            "в ответе «пи[ф]agor» 4-й знак — латинская «a», похожая на русскую «а»; 5-й знак — латинская "
+            "буква «g»; 6-й знак — латинская «o», похожая на русскую «о»; 7-й знак — латинская буква «r»; "
+            "в клетки вводятся"},
         BadFile{"look_alikes_apart", T + "1. [к]отик | В.\n2. [p]eкa | В.\n", 3,
                 "1-й знак — латинская «p», похожая на русскую «р»; 2-й знак — латинская «e», похожая на "
                 "русскую «е»; 4-й знак — латинская «a», похожая на русскую «а»;"},
-        BadFile{"look_alike_second", T + "1. [к]oт | В.\n", 2, "2-й знак — латинская «o», похожая на русскую «о»"},
-        BadFile{"capital_look_alike", T + "1. [K]от | В.\n", 2, "1-й знак — латинская «K», похожая на русскую «К»"},
+        BadFile{"look_alike_second", T + "1. [к]oт | В.\n", 2,
+                "2-й знак — латинская «o», похожая на русскую «о»"},
+        BadFile{"capital_look_alike", T + "1. [K]от | В.\n", 2,
+                "1-й знак — латинская «K», похожая на русскую «К»"},
         BadFile{"eleven_latin", T + "1. [к]aaaaaaaaaaa | В.\n", 2,
                 "11-й знак — латинская «a», похожая на русскую «а»; и ещё 1 такой знак;"},
         BadFile{"no_break_space", T + "1. [п]рямой\u00A0угол | В.\n", 2, "7-й знак — неразрывный пробел"},
         BadFile{"escape", T + "1. [к]о\x1Bт | В.\n", 2,
                 "в ответе «[к]о<U+001B>т» 3-й знак — управляющий знак U+001B: уберите его"},
-        BadFile{"escape_sequence", T + "1. [к]о\x1B[31mт | В.\n", 2, "«[» без «]» в ответе «[к]о<U+001B>[31mт»"},
+        BadFile{"escape_sequence", T + "1. [к]о\x1B[31mт | В.\n", 2,
+                "«[» без «]» в ответе «[к]о<U+001B>[31mт»"},
         BadFile{"zero_width_space", T + "1. [к]о\u200Bт | В.\n", 2, "3-й знак — невидимый знак U+200B"},
         BadFile{"direction_override", T + "1. [к]\u202Eот | В.\n", 2,
                 "в ответе «[к]<U+202E>от» 2-й знак — невидимый знак U+202E"},
         BadFile{"combining_breve", T + "1. [к]рои\u0306 | В.\n", 2, "5-й знак — надстрочный знак U+0306"},
         BadFile{"escape_in_a_line", T + "1. [а]б | В.\n\x1B]0;title\x07\n", 3,
                 "непонятная строка «<U+001B>]0;title<U+0007>»"},
-        BadFile{"c1_control_in_a_line", T + "1. [а]б | В.\n\u009B31m\n", 3, "непонятная строка «<U+009B>31m»"},
+        BadFile{"c1_control_in_a_line", T + "1. [а]б | В.\n\u009B31m\n", 3,
+                "непонятная строка «<U+009B>31m»"},
         BadFile{"digit", T + "1. [а]5 | В.\n", 2, "цифра «5»"},
         BadFile{"space", T + "1. [п]рямой угол | В.\n", 2, "пробел"},
         BadFile{"slot_zero", T + "0. [а]б | В.\n", 2, "от 1 до 10"},
@@ -162,7 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"bracket_after_number", T + "10) [а]б | В.\n", 2,
                 "после номера «10» стоит «)», а нужна точка: «1. о[т]вет | описание»"},
         BadFile{"number_alone", T + "1. [а]б | В.\n2\n", 3, "строка из одного номера «2»"},
-        BadFile{"no_number_before_stop", T + ". [э]лектрон | Частица.\n", 2, "нет номера строки перед точкой"},
+        BadFile{"no_number_before_stop", T + ". [э]лектрон | Частица.\n", 2,
+                "нет номера строки перед точкой"},
         BadFile{"no_number", T + "[э]лектрон | Частица с отрицательным зарядом.\n", 2,
                 "нет номера строки: строка кроссворда начинается с номера и точки, например "
                 "«1. [э]лектрон | Частица с отрицательным…»"},
@@ -207,7 +215,8 @@ std::string Windows1251(std::u32string_view text) {
     return bytes;
 }
 
-const std::u32string Physics = U"# Физика\r\ntitle: Кроссворд «Физика»\r\n1. [э]лектрон | Частица с отрицательным зарядом.\r\n";
+const std::u32string Physics =
+    U"# Физика\r\ntitle: Кроссворд «Физика»\r\n1. [э]лектрон | Частица с отрицательным зарядом.\r\n";
 
 struct Encoded {
     const char* name;
@@ -228,23 +237,26 @@ TEST_P(FileEncodings, AreNamedWithHowToSaveTheFileAsUtf8) {
     EXPECT_EQ(error.Line, e.line);
     EXPECT_TRUE(error.Message.starts_with(e.words)) << error.Message;
     const bool known = std::string_view(e.name) != "koi8r";
-    for (const char* step : {"В Блокноте: Файл → Сохранить как… → Кодировка: UTF-8",
-                             "В LibreOffice: Файл → Сохранить как…", "«Изменить настройки фильтра»",
-                             "Кодировка: Юникод (UTF-8)"})
+    for (const char* step :
+         {"В Блокноте: Файл → Сохранить как… → Кодировка: UTF-8", "В LibreOffice: Файл → Сохранить как…",
+          "«Изменить настройки фильтра»", "Кодировка: Юникод (UTF-8)"})
         EXPECT_EQ(error.Message.find(step) != std::string::npos, known) << step << " in " << error.Message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FileEncodings,
     ::testing::Values(
-        Encoded{"utf16_little_endian", Utf16(Physics, false, true), 1, "файл не в кодировке UTF-8, а в UTF-16 (в Блокноте она зовётся «Юникод»)"},
+        Encoded{"utf16_little_endian", Utf16(Physics, false, true), 1,
+                "файл не в кодировке UTF-8, а в UTF-16 (в Блокноте она зовётся «Юникод»)"},
         Encoded{"utf16_big_endian", Utf16(Physics, true, true), 1, "файл не в кодировке UTF-8, а в UTF-16"},
-        Encoded{"utf16_little_endian_without_mark", Utf16(Physics, false, false), 1, "файл не в кодировке UTF-8, а в UTF-16"},
-        Encoded{"utf16_big_endian_without_mark", Utf16(Physics, true, false), 1, "файл не в кодировке UTF-8, а в UTF-16"},
+        Encoded{"utf16_little_endian_without_mark", Utf16(Physics, false, false), 1,
+                "файл не в кодировке UTF-8, а в UTF-16"},
+        Encoded{"utf16_big_endian_without_mark", Utf16(Physics, true, false), 1,
+                "файл не в кодировке UTF-8, а в UTF-16"},
         Encoded{"windows1251", "title: t\n" + Windows1251(Physics), 2,
                 "файл не в кодировке UTF-8, а в Windows-1251 (в Блокноте она зовётся «ANSI»)"},
-        Encoded{"windows1251_after_utf8", "title: Урок\n" + Windows1251(U"1. [к]от | Зверь, «мяу» и №1.\n"), 2,
-                "файл не в кодировке UTF-8, а в Windows-1251"},
+        Encoded{"windows1251_after_utf8", "title: Урок\n" + Windows1251(U"1. [к]от | Зверь, «мяу» и №1.\n"),
+                2, "файл не в кодировке UTF-8, а в Windows-1251"},
         // Its lowercase letters are Windows-1251's capitals: not taken for it.
         Encoded{"koi8r", "title: t\n1. [\xCB]\xCF\xD4 | \xDA\xD7\xC5\xD2\xD8.\n", 2,
                 "файл не в кодировке UTF-8: сохраните его в UTF-8"}),
@@ -254,7 +266,8 @@ TEST(PuzzleFile, AStrayZeroByteIsNoUtf16) {
     using namespace std::string_literals;
     const auto parse = ParsePuzzleFile(T + "1. [к]о\0т | Зверь.\n2. [а] | В.\0\0\n"s);
     ASSERT_EQ(parse.Errors.Count(), 1u) << Errors(parse);
-    EXPECT_NE(parse.Errors.Kept()[0].Message.find("«[к]о<U+0000>т» 3-й знак — управляющий знак U+0000"), std::string::npos)
+    EXPECT_NE(parse.Errors.Kept()[0].Message.find("«[к]о<U+0000>т» 3-й знак — управляющий знак U+0000"),
+              std::string::npos)
         << Errors(parse);
 }
 
@@ -266,7 +279,8 @@ std::string Repeat(const std::string& text, int times) {
 
 TEST(PuzzleFile, AnErrorQuotesAnExcerptOfItsLine) {
     const std::string longLine = "привет" + std::string(100, 'x');
-    const auto parse = ParsePuzzleFile(T + "1. [а]б | В.\n" + longLine + "\n4. [" + Repeat("ж", 100) + "] | В.\n");
+    const auto parse =
+        ParsePuzzleFile(T + "1. [а]б | В.\n" + longLine + "\n4. [" + Repeat("ж", 100) + "] | В.\n");
     ASSERT_EQ(parse.Errors.Count(), 2u) << Errors(parse);
     // 39 characters of the line and «…»: 40 in all.
     const std::string excerpt = "«привет" + std::string(33, 'x') + "…»";
@@ -280,7 +294,8 @@ TEST(PuzzleFile, AnErrorQuotesAnExcerptOfItsLine) {
 TEST(PuzzleFile, AFileNameIsShownWithoutItsControlCharacters) {
     FileErrors errors;
     errors.Add({2, "m"});
-    EXPECT_EQ(FormatFileErrors("урок\x1B[2J\xFF.crossword", errors), "урок<U+001B>[2J<0xFF>.crossword:2: m\n");
+    EXPECT_EQ(FormatFileErrors("урок\x1B[2J\xFF.crossword", errors),
+              "урок<U+001B>[2J<0xFF>.crossword:2: m\n");
 }
 
 TEST(FileErrors, KeepTheFirstInLineOrderAndCountTheRest) {
@@ -324,15 +339,14 @@ TEST_P(HostileFiles, KeepFewErrorsAndCountThemAll) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, HostileFiles,
-    ::testing::Values(Hostile{"closing_brackets", T + "1. ", "]", " | x\n", 0, 1},
-                      Hostile{"closing_brackets_alone", "", "]", "", 0, 3},
-                      Hostile{"empty_brackets", T + "1. ", "[]", " | x\n", 1, 0},
-                      Hostile{"garbage_lines", T + "1. [а] | В.\n", "x\n", "", 1, 0},
-                      Hostile{"latin_answer", T + "1. [а]", "o", " | x\n", 0, 1},
-                      Hostile{"long_number", T, "9", ". [а] | В.\n", 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, HostileFiles,
+                         ::testing::Values(Hostile{"closing_brackets", T + "1. ", "]", " | x\n", 0, 1},
+                                           Hostile{"closing_brackets_alone", "", "]", "", 0, 3},
+                                           Hostile{"empty_brackets", T + "1. ", "[]", " | x\n", 1, 0},
+                                           Hostile{"garbage_lines", T + "1. [а] | В.\n", "x\n", "", 1, 0},
+                                           Hostile{"latin_answer", T + "1. [а]", "o", " | x\n", 0, 1},
+                                           Hostile{"long_number", T, "9", ". [а] | В.\n", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleFile, WidestBoardThatFitsIsAccepted) {
     // 25 columns: the offset-0 row's check picture reaches the frame's inner edge.

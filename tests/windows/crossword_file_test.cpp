@@ -105,7 +105,8 @@ TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
     EXPECT_EQ(shown.text, "Кроссворд из файла «" + name + "» не открыт: в файле ошибки.");
     EXPECT_TRUE(shown.report.startsWith(name + ":2: в ответе «кот» нет буквы в квадратных скобках"))
         << shown.report.toStdString();
-    EXPECT_TRUE(shown.report.contains(name + ":3: непонятная строка «<b>привет</b>»")) << shown.report.toStdString();
+    EXPECT_TRUE(shown.report.contains(name + ":3: непонятная строка «<b>привет</b>»"))
+        << shown.report.toStdString();
     EXPECT_TRUE(shown.plain);
 }
 
