@@ -32,6 +32,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             example = true;
         } else if (arg == "--check") {
             if (check) return Usage("«--check» указан дважды");
+            // "--check -- FILE": the file follows the end of the options.
+            if (i + 1 < argc && std::string_view(argv[i + 1]) == "--") optionsEnded = true, ++i;
             if (i + 1 == argc) return Usage("после «--check» нужно имя файла");
             check = true;
             files.push_back(argv[++i]);
@@ -65,6 +67,7 @@ std::string HelpText() {
            "  --check ФАЙЛ    проверить файл, не открывая окна: вывести ключевое слово,\n"
            "                  число строк и клеток или все ошибки в виде ФАЙЛ:СТРОКА: текст\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
+           "  --              конец параметров: дальше имя файла, даже если оно начинается с «-»\n"
            "  -h, --help      показать эту справку и выйти\n"
            "      --version   показать версию и выйти\n"
            "\n"

@@ -8,6 +8,7 @@
 #include "lesson_file.h"
 #include "puzzle_file.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace crossword {
 
@@ -31,8 +32,8 @@ std::string Summary(const LessonFile& lesson) {
         rows += p.used(r) ? 1 : 0;
         cells += p.row(r).Answer.size();
     }
-    return lesson.Name + ": ключевое слово «" + EncodeUtf8(Keyword(p)) + "», строк: " + std::to_string(rows) +
-           ", клеток: " + std::to_string(cells) + "\n";
+    return VisibleName(lesson.Name) + ": ключевое слово «" + EncodeUtf8(Keyword(p)) +
+           "», строк: " + std::to_string(rows) + ", клеток: " + std::to_string(cells) + "\n";
 }
 
 // The output reads like a compiler's: Qt's notes about the session (a
@@ -47,7 +48,10 @@ void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& m
 
 int Check(const std::string& name, char* argv[]) {
     auto lesson = ReadLessonFile(name);
-    if (!lesson) return ExitUsage;
+    if (!lesson.Readable()) {
+        std::fputs(lesson.ReadFailureLine().c_str(), stderr);
+        return lesson.ExitStatus();
+    }
     {
         // The window's fonts are measured without a window or a display;
         // the arguments are the program's own, none for Qt.
@@ -55,14 +59,14 @@ int Check(const std::string& name, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         QGuiApplication fonts(qtArgc, argv);
-        MeasureTexts(*lesson);
+        MeasureTexts(lesson);
     }
     qInstallMessageHandler(QtDefaultHandler);
-    if (!lesson->Errors.empty()) {
-        std::fputs(lesson->ErrorReport().c_str(), stderr);
-        return ExitBadFile;
+    if (!lesson.Errors.empty()) {
+        std::fputs(lesson.ErrorReport().c_str(), stderr);
+        return lesson.ExitStatus();
     }
-    return Print(Summary(*lesson));
+    return Print(Summary(lesson));
 }
 
 }  // namespace

@@ -1,60 +1,119 @@
 #include "lesson_file.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "command_line.h"
 #include "file_errors_window.h"
 #include "text_fit.h"
+#include "visible_text.h"
 
 namespace crossword {
 
 namespace {
 
-std::string ReadFailure(int error) {
+std::string OpenFailure(int error) {
     switch (error) {
         case ENOENT:
+        case ENOTDIR:
             return "нет такого файла";
         case EACCES:
+        case EPERM:
             return "нет прав на чтение";
         case EISDIR:
             return "это каталог, а не файл";
+        case ELOOP:
+            return "символическая ссылка ведёт по кругу";
+        case ENAMETOOLONG:
+            return "слишком длинное имя файла";
         default:
             return std::strerror(error);
     }
 }
 
-void SayCannotRead(const std::string& name, const std::string& why) {
-    std::fprintf(stderr, "crossword: %s: %s\n", name.c_str(), why.c_str());
+// What a file that is not a regular one is instead.
+std::string NotARegularFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "это каталог, а не файл";
+    if (S_ISFIFO(mode)) return "это канал (FIFO), а не файл";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "это устройство, а не файл";
+    if (S_ISSOCK(mode)) return "это сокет, а не файл";
+    return "это не обычный файл";
+}
+
+std::string TooLarge() {
+    return "файл больше " + std::to_string(MaxLessonFileBytes >> 20) + " МБ: это не файл кроссворда";
+}
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// The file's bytes, or why they cannot be had in `why`.
+std::string ReadRegularFile(const std::string& name, std::string& why) {
+    // Non-blocking, so that a FIFO with no writer does not hold the open;
+    // what the name is, is asked of the file opened, not of the name again.
+    const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
+        why = OpenFailure(errno);
+        return {};
+    }
+    if (!S_ISREG(status.st_mode)) {
+        why = NotARegularFile(status.st_mode);
+        return {};
+    }
+    if (static_cast<std::size_t>(status.st_size) > MaxLessonFileBytes) {
+        why = TooLarge();
+        return {};
+    }
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size) + 1);
+    char buffer[16384];
+    // One byte past the limit is enough to know the file has grown too large.
+    while (bytes.size() <= MaxLessonFileBytes) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            why = OpenFailure(errno);
+            return {};
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    if (bytes.size() > MaxLessonFileBytes) why = TooLarge();
+    return bytes;
 }
 
 }  // namespace
 
-std::optional<LessonFile> ReadLessonFile(const std::string& name) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(name.c_str(), "rb"), &std::fclose);
-    if (!file) {
-        SayCannotRead(name, ReadFailure(errno));
-        return std::nullopt;
-    }
-    std::string bytes;
-    char buffer[16384];
-    // One byte past the limit is enough to know the file is too large.
-    while (bytes.size() <= MaxLessonFileBytes) {
-        const std::size_t n = std::fread(buffer, 1, sizeof buffer, file.get());
-        bytes.append(buffer, n);
-        if (n < sizeof buffer) break;
-    }
-    if (std::ferror(file.get())) {
-        SayCannotRead(name, ReadFailure(errno));
-        return std::nullopt;
-    }
-    LessonFile lesson{name, {}, {}};
-    if (bytes.size() > MaxLessonFileBytes) {
-        lesson.Errors.push_back({0, "файл больше 1 МиБ: это не файл кроссворда"});
-        return lesson;
-    }
+std::string LessonFile::ReadFailureLine() const {
+    return "crossword: " + VisibleName(Name) + ": " + CannotRead + "\n";
+}
+
+int LessonFile::ExitStatus() const {
+    if (!Readable()) return ExitUsage;
+    return Errors.empty() ? ExitOk : ExitBadFile;
+}
+
+LessonFile ReadLessonFile(const std::string& name) {
+    LessonFile lesson{name, {}, {}, {}};
+    const std::string bytes = ReadRegularFile(name, lesson.CannotRead);
+    if (!lesson.Readable()) return lesson;
     auto parse = ParsePuzzleFile(bytes);
     lesson.File = std::move(parse.File);
     lesson.Errors = std::move(parse.Errors);
@@ -62,19 +121,21 @@ std::optional<LessonFile> ReadLessonFile(const std::string& name) {
 }
 
 void MeasureTexts(LessonFile& lesson) {
-    auto tooLong = TextsTooLong(lesson.File);
-    if (tooLong.empty()) return;
-    lesson.Errors.insert(lesson.Errors.end(), tooLong.begin(), tooLong.end());
-    std::stable_sort(lesson.Errors.begin(), lesson.Errors.end(),
-                     [](const FileError& a, const FileError& b) { return a.Line < b.Line; });
+    for (auto& e : TextsTooLong(lesson.File)) lesson.Errors.Add(std::move(e));
 }
 
 bool CheckBeforePlay(LessonFile& lesson) {
+    const QString name = QString::fromStdString(VisibleName(lesson.Name));
+    if (!lesson.Readable()) {
+        ShowFileErrors(name, QString::fromStdString(VisibleName(lesson.Name) + ": " + lesson.CannotRead),
+                       FileFault::Unreadable);
+        return false;
+    }
     MeasureTexts(lesson);
     if (lesson.Errors.empty()) return true;
     const std::string report = lesson.ErrorReport();
     std::fputs(report.c_str(), stderr);
-    ShowFileErrors(QString::fromStdString(lesson.Name), QString::fromStdString(report));
+    ShowFileErrors(name, QString::fromStdString(report), FileFault::Mistakes);
     return false;
 }
 

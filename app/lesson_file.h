@@ -2,36 +2,44 @@
 // measured, with every error found.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "puzzle_file.h"
 
 namespace crossword {
 
 struct LessonFile {
-    std::string Name;  // as the user gave it, for the messages
+    std::string Name;        // as the user gave it, to open it; VisibleName shows it in messages
+    std::string CannotRead;  // why the file could not be read; empty when it was
     PuzzleFile File;
-    std::vector<FileError> Errors;
+    FileErrors Errors;
 
+    bool Readable() const { return CannotRead.empty(); }
     std::string ErrorReport() const { return FormatFileErrors(Name, Errors); }
+    // The line that says why the file could not be read, as stderr gets it.
+    std::string ReadFailureLine() const;
+    // The exit status for the file: ExitOk, ExitBadFile or, for a file that
+    // could not be read, ExitUsage.
+    int ExitStatus() const;
 };
 
 // A crossword file is a page of text: anything larger is not one.
 inline constexpr std::size_t MaxLessonFileBytes = 1 << 20;
 
-// Reads and parses the file. When it cannot be read, says why on stderr
-// and gives nothing (exit status 2).
-std::optional<LessonFile> ReadLessonFile(const std::string& name);
+// Reads and parses the file. Only a regular file is read, and opening one
+// never waits (a FIFO, a device): anything else cannot be read.
+LessonFile ReadLessonFile(const std::string& name);
 
 // Adds the title, credit and clues too long for their lines; needs a Qt GUI
 // application for the fonts.
 void MeasureTexts(LessonFile& lesson);
 
-// Before the display is touched: measures the texts and, if the file has
-// errors, prints them on stderr and shows them in a message window until it
-// is closed. Needs a QApplication. True when the crossword can be played.
+// Before the display is touched: for a file that could not be read, shows
+// why in the message window of a file with errors; otherwise measures the
+// texts and, if the file has errors, prints them on stderr and shows them
+// there, until the window is closed. Needs a QApplication. True when the
+// crossword can be played.
 bool CheckBeforePlay(LessonFile& lesson);
 
 }  // namespace crossword

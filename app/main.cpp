@@ -52,8 +52,11 @@ int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
     if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
     std::optional<crossword::LessonFile> lesson;
-    if (!command.File.empty() && !(lesson = crossword::ReadLessonFile(command.File)))
-        return crossword::ExitUsage;
+    if (!command.File.empty()) {
+        lesson = crossword::ReadLessonFile(command.File);
+        // Said at once, for a terminal; the message window says it too, once there is one.
+        if (!lesson->Readable()) std::fputs(lesson->ReadFailureLine().c_str(), stderr);
+    }
 
     // The environment is set while the process has one thread: the threads
     // started below read it.
@@ -63,6 +66,8 @@ int main(int argc, char* argv[]) {
     qputenv("QT_IM_MODULE", "none");
     crossword::UseDesignScale();
     if (const auto problem = crossword::ChooseWindowSystem()) {
+        // A file that cannot be read was said already, and its status comes first.
+        if (lesson && !lesson->Readable()) return crossword::ExitUsage;
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
@@ -81,7 +86,7 @@ int main(int argc, char* argv[]) {
     // never handed over; a good one is, to a crossword already running.
     if (lesson) {
         preload.AwaitFonts();
-        if (!crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
+        if (!crossword::CheckBeforePlay(*lesson)) return lesson->ExitStatus();
     }
     const crossword::SingleInstance instance(HandOverRequestFor(lesson));
     if (instance.claim() != crossword::SingleInstance::Claim::Taken) {

@@ -3,47 +3,19 @@
 #include <algorithm>
 
 #include "board_layout.h"
+#include "file_syntax.h"
+#include "line_hints.h"
+#include "russian_plural.h"
+#include "text_encoding.h"
+#include "untypable.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace crossword {
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::u32string_view TitleKey = U"title:";
-constexpr std::u32string_view CreditKey = U"credit:";
-
-std::u32string_view Trim(std::u32string_view s) {
-    auto blank = [](char32_t c) { return c == U' ' || (c >= U'\t' && c <= U'\r'); };
-    while (!s.empty() && blank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && blank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
-
-std::string Quoted(std::u32string_view text) { return "«" + EncodeUtf8(text) + "»"; }
-
-// The Russian word for a count: one, few or many.
-std::string Plural(std::size_t n, const char* one, const char* few, const char* many) {
-    const std::size_t tens = n % 100, units = n % 10;
-    const char* word = tens >= 11 && tens <= 14   ? many
-                       : units == 1               ? one
-                       : units >= 2 && units <= 4 ? few
-                                                  : many;
-    return std::to_string(n) + " " + word;
-}
-
-// What a character that no cell accepts is, for a teacher.
-std::string DescribeUntypable(char32_t c) {
-    const std::string shown = Quoted(std::u32string_view(&c, 1));
-    if (c == U'ё') return "буква «ё»: её в клетку не ввести, пишите «е»";
-    if (c == U' ' || c == U'\t') return "пробел: ответ пишется одним словом";
-    if ((c >= U'А' && c <= U'Я') || c == U'Ё') return "заглавная буква " + shown + ": пишите строчные";
-    if ((c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z')) return "латинская буква " + shown;
-    if (IsDigit(c)) return "цифра " + shown;
-    return "знак " + shown;
-}
 
 }  // namespace
 
@@ -82,11 +54,11 @@ private:
     std::optional<Answer> ReadAnswer(int line, std::u32string_view text);
     bool TakeSlot(int line, std::u32string_view number, int& slot);
     void Finish(int lastLine);
-    void Error(int line, std::string message) { errors_.push_back({line, std::move(message)}); }
+    void Error(int line, std::string message) { errors_.Add({line, std::move(message)}); }
 
     PuzzleFile::Text text_;
     std::array<std::size_t, RowCount> keyPositions_{};
-    std::vector<FileError> errors_;
+    FileErrors errors_;
     int lastSlot_ = 0;
     bool sawRowLine_ = false;
 };
@@ -95,13 +67,17 @@ PuzzleFileParse PuzzleFileReader::Read(std::string_view bytes) {
     if (!ReadLines(bytes)) return {PuzzleFile{}, std::move(errors_)};
     PuzzleFileParse result{Assemble(), {}};
     CheckBoard(result.File.puzzle(), result.File);
-    std::stable_sort(errors_.begin(), errors_.end(),
-                     [](const FileError& a, const FileError& b) { return a.Line < b.Line; });
     result.Errors = std::move(errors_);
     return result;
 }
 
 bool PuzzleFileReader::ReadLines(std::string_view bytes) {
+    // Its zero bytes would read as characters of lines that are all wrong.
+    if (DetectUtf16(bytes) == TextEncoding::Utf16) {
+        Error(1, NotUtf8Message(TextEncoding::Utf16));
+        return false;
+    }
+    const std::string_view file = bytes;
     if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
     int line = 0;
     while (!bytes.empty()) {
@@ -113,7 +89,8 @@ bool PuzzleFileReader::ReadLines(std::string_view bytes) {
         const auto decoded = DecodeUtf8(raw);
         if (!decoded) {
             // Every later line would be wrong the same way: one error says it all.
-            errors_.assign(1, {line, "файл не в кодировке UTF-8: сохраните его в UTF-8"});
+            errors_ = {};
+            Error(line, NotUtf8Message(GuessNotUtf8(file)));
             return false;
         }
         Line(line, *decoded);
@@ -147,8 +124,8 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
             total += puzzle.row(r).Answer.size();
             if (cells <= MaxCells) cells = total, line = file.RowLine(r);
         }
-        Error(line, "в ответах " + Plural(total, "буква", "буквы", "букв") + ", а клеток на поле не больше " +
-                        std::to_string(MaxCells));
+        Error(line, "в ответах " + RussianPlural(total, "буква", "буквы", "букв") +
+                        ", а клеток на поле не больше " + std::to_string(MaxCells));
     }
     if (!HasUsedRow(puzzle)) return;
     const auto over = ColumnsBeyondPlayingArea(puzzle);
@@ -159,9 +136,10 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
         const auto end = puzzle.row(r).Offset + static_cast<std::int32_t>(puzzle.row(r).Answer.size());
         if (puzzle.used(r) && end > widestEnd) widest = r, widestEnd = end;
     }
-    Error(file.RowLine(widest), "кроссворд шире игрового поля на " +
-                                    Plural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
-                                    ": укоротите части слов слева или справа от ключевого столбца");
+    Error(file.RowLine(widest),
+          "кроссворд шире игрового поля на " +
+              RussianPlural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
+              ": укоротите части слов слева или справа от ключевого столбца");
 }
 
 void PuzzleFileReader::Line(int line, std::u32string_view text) {
@@ -181,9 +159,9 @@ void PuzzleFileReader::Line(int line, std::u32string_view text) {
         Row(line, text.substr(0, digits), text.substr(digits + 1));
         return;
     }
-    Error(line,
-          "непонятная строка: ожидается «title: название», «credit: автор», строка кроссворда "
-          "«1. о[т]вет | описание» или комментарий «# …»");
+    auto hint = UnrecognisedLine(text);
+    sawRowLine_ = sawRowLine_ || hint.RowLine;
+    Error(line, std::move(hint.Message));
 }
 
 void PuzzleFileReader::Setting(int line, std::u32string_view value, std::u32string_view key, int& seenAt) {
@@ -229,11 +207,11 @@ std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, s
         return std::nullopt;
     }
     Answer answer;
-    std::size_t bracketed = 0;
+    std::size_t bracketed = 0, stray = 0;
     bool wellBracketed = true;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == U']') {
-            Error(line, "«]» без «[» в ответе " + Quoted(text));
+            ++stray;
             wellBracketed = false;
         } else if (text[i] != U'[') {
             answer.Letters += text[i];
@@ -254,30 +232,25 @@ std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, s
             i = close;
         }
     }
+    if (stray > 0)
+        Error(line,
+              "«]» без «[» в ответе " + Quoted(text) +
+                  (stray > 1 ? ": " + RussianPlural(stray, "такая скобка", "таких скобки", "таких скобок")
+                             : std::string()));
     if (wellBracketed && bracketed == 0)
         Error(line, "в ответе " + Quoted(text) +
                         " нет буквы в квадратных скобках: так отмечается буква ключевого слова, "
                         "например «ли[н]за»");
     if (bracketed > 1)
-        Error(line, "в ответе " + Quoted(text) + " " + Plural(bracketed, "буква", "буквы", "букв") +
+        Error(line, "в ответе " + Quoted(text) + " " + RussianPlural(bracketed, "буква", "буквы", "букв") +
                         " в квадратных скобках, а нужна одна: буква ключевого слова");
 
     // The letters obey the same rule as every crossword's answers.
-    std::size_t untypable = 0;
-    std::optional<std::size_t> first;
-    for (std::size_t i = 0; i < answer.Letters.size(); ++i) {
-        if (IsEntryLetter(answer.Letters[i])) continue;
-        ++untypable;
-        if (!first) first = i;
-    }
-    if (first) {
-        std::string message = "в ответе " + Quoted(text) + " " + std::to_string(*first + 1) + "-й знак — " +
-                              DescribeUntypable(answer.Letters[*first]);
-        if (untypable > 1)
-            message += " (и ещё " + Plural(untypable - 1, "такой знак", "таких знака", "таких знаков") + ")";
-        Error(line, message + "; в клетки вводятся только строчные русские буквы а..я");
-    }
-    if (!wellBracketed || bracketed != 1 || first) return std::nullopt;
+    const std::string untypable = LocateUntypable(answer.Letters);
+    if (!untypable.empty())
+        Error(line, "в ответе " + Quoted(text) + " " + untypable +
+                        "; в клетки вводятся только строчные русские буквы а..я");
+    if (!wellBracketed || bracketed != 1 || !untypable.empty()) return std::nullopt;
     return answer;
 }
 
@@ -289,7 +262,7 @@ bool PuzzleFileReader::TakeSlot(int line, std::u32string_view number, int& slot)
     }
     if (slot < 1 || slot > RowCount) {
         Error(line,
-              "номер строки " + EncodeUtf8(number) + ": бывают номера от 1 до " + std::to_string(RowCount));
+              "номер строки " + Excerpt(number) + ": бывают номера от 1 до " + std::to_string(RowCount));
         return false;
     }
     if (const int seen = text_.RowLines[static_cast<std::size_t>(slot - 1)]; seen != 0) {
@@ -341,18 +314,17 @@ std::string WritePuzzleFile(const Puzzle& puzzle) {
     return out;
 }
 
-std::string FormatFileErrors(std::string_view fileName, const std::vector<FileError>& errors) {
-    std::string out;
-    const std::size_t shown = std::min(errors.size(), MaxReportedErrors);
-    for (std::size_t i = 0; i < shown; ++i) {
-        out += fileName;
-        if (errors[i].Line > 0) out += ":" + std::to_string(errors[i].Line);
-        out += ": " + errors[i].Message + "\n";
+std::string TextTooLongMessage(FileText text, std::size_t letters) {
+    const std::string by = "примерно на " + RussianPlural(letters, "букву", "буквы", "букв");
+    switch (text) {
+        case FileText::Title:
+            return "название не помещается над кроссвордом: сократите его " + by;
+        case FileText::Credit:
+            return "строка «credit:» не помещается на полосе под названием: сократите её " + by;
+        case FileText::Clue:
+            break;
     }
-    if (errors.size() > shown)
-        out += std::string(fileName) + ": и ещё " +
-               Plural(errors.size() - shown, "ошибка", "ошибки", "ошибок") + "\n";
-    return out;
+    return "описание не помещается в строку под кроссвордом: сократите его " + by;
 }
 
 }  // namespace crossword

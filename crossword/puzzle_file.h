@@ -16,18 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "file_errors.h"
 #include "puzzle.h"
 
 namespace crossword {
-
-// One mistake in a file: its line (1-based; 0 for the file as a whole) and
-// what is wrong, in Russian, UTF-8.
-struct FileError {
-    int Line = 0;
-    std::string Message;
-
-    bool operator==(const FileError&) const = default;
-};
 
 // A crossword that owns its text; puzzle() views into it, so a copy makes views of its own.
 class PuzzleFile {
@@ -69,7 +61,7 @@ private:
 
 struct PuzzleFileParse {
     PuzzleFile File;                // as much of the crossword as could be read
-    std::vector<FileError> Errors;  // in line order; the file is playable only without any
+    FileErrors Errors;              // the file is playable only without any
 };
 
 PuzzleFileParse ParsePuzzleFile(std::string_view bytes);
@@ -81,9 +73,10 @@ std::u32string Keyword(const Puzzle& puzzle);
 // key column when some used row has offset 0, as the built-in one has.
 std::string WritePuzzleFile(const Puzzle& puzzle);
 
-// "FILE:LINE: message" lines, one per error, at most MaxReportedErrors of them
-// and then a line saying how many more there are.
-inline constexpr std::size_t MaxReportedErrors = 20;
-std::string FormatFileErrors(std::string_view fileName, const std::vector<FileError>& errors);
+// Which of a file's texts is too long for its place in the window.
+enum class FileText { Title, Credit, Clue };
+
+// The error for a text that needs about `letters` letters fewer to fit.
+std::string TextTooLongMessage(FileText text, std::size_t letters);
 
 }  // namespace crossword

@@ -5,14 +5,18 @@
 
 namespace crossword {
 
-void ShowFileErrors(const QString& fileName, const QString& report) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), QString(), QMessageBox::Ok);
+void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault) {
+    const QString headline = fault == FileFault::Unreadable
+                                 ? QStringLiteral("Кроссворд из файла «%1» не открыт: файл не прочитать.")
+                                 : QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.");
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), headline.arg(fileName),
+                    QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FileErrors"));
-    // The name and the report quote the file: plain text, never markup. The
-    // box's informative text would be guessed as markup, so both share one label.
     box.setTextFormat(Qt::PlainText);
-    box.setText(
-        QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.\n\n%2").arg(fileName, report));
+    box.setInformativeText(report);
+    // The informative label guesses its format from its text, and a line of
+    // a file can look like markup.
+    for (auto* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Above a crossword already running full screen, which stays on top.
     box.setWindowFlag(Qt::WindowStaysOnTopHint);

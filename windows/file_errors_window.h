@@ -1,12 +1,18 @@
-// The message window that names the mistakes of a crossword file, for a
-// teacher who started the program from a menu or a file manager.
+// The message window that names the mistakes of a crossword file, or why it
+// could not be read, for a teacher who started the program from a menu or a
+// file manager.
 #pragma once
 
 #include <QString>
 
 namespace crossword {
 
-// Shows the report (one "FILE:LINE: message" line per error) until it is closed.
-void ShowFileErrors(const QString& fileName, const QString& report);
+enum class FileFault {
+    Mistakes,    // the report has one "FILE:LINE: message" line per error
+    Unreadable,  // the report says why the file could not be read
+};
+
+// Shows the report, as plain text, until the window is closed.
+void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault);
 
 }  // namespace crossword

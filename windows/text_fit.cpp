@@ -2,9 +2,7 @@
 
 #include <QFontMetrics>
 
-#include <algorithm>
-
-#include <string>
+#include <cstddef>
 
 #include "board_layout.h"
 #include "qt_text.h"
@@ -13,32 +11,32 @@ namespace crossword {
 
 namespace {
 
-// How many pixels wider than width the text is in the font; 0 when it fits.
-int Overflow(const QFont& font, int width, std::u32string_view text) {
-    return std::max(0, QFontMetrics(font).horizontalAdvance(ToQString(text)) - width);
-}
-
-std::string Shorten(const char* what, int overflow, const char* pronoun) {
-    return std::string(what) + " длиннее на " + std::to_string(overflow) + " пикс.; сократите " + pronoun;
+// About how many letters at the end of the text its line has no room for,
+// measured in the line's font: the last letters' advances add up to what
+// the text is wider than the line; 0 when it fits.
+std::size_t LettersOver(const QFont& font, int width, std::u32string_view text) {
+    const QFontMetrics metrics(font);
+    int over = metrics.horizontalAdvance(ToQString(text)) - width;
+    std::size_t letters = 0;
+    for (; over > 0 && letters < text.size(); ++letters)
+        over -= metrics.horizontalAdvance(ToQString(text.substr(text.size() - 1 - letters, 1)));
+    return letters;
 }
 
 }  // namespace
 
 std::vector<FileError> TextsTooLong(const PuzzleFile& file) {
     std::vector<FileError> errors;
-    if (const int over = Overflow(TitleFont(), TitleWidth, file.puzzle().Title))
-        errors.push_back({file.TitleLine(), Shorten("название не помещается над кроссвордом:", over, "его")});
+    if (const auto over = LettersOver(TitleFont(), TitleWidth, file.puzzle().Title))
+        errors.push_back({file.TitleLine(), TextTooLongMessage(FileText::Title, over)});
     if (file.Credit())
-        if (const int over = Overflow(CreditFont(), CreditWidth, *file.Credit()))
-            errors.push_back(
-                {file.CreditLine(),
-                 Shorten("строка «credit:» не помещается на полосе под названием:", over, "её")});
+        if (const auto over = LettersOver(CreditFont(), CreditWidth, *file.Credit()))
+            errors.push_back({file.CreditLine(), TextTooLongMessage(FileText::Credit, over)});
     const BoardLayout layout = ComputeBoardLayout(file.puzzle(), PlayingFormWidth);
     for (int r = 1; r <= RowCount; ++r)
-        if (const int over =
-                Overflow(ClueLineFont(), ClueLineWidth, layout.ClueLines[static_cast<std::size_t>(r - 1)]))
-            errors.push_back(
-                {file.RowLine(r), Shorten("описание не помещается в строку под кроссвордом:", over, "его")});
+        if (const auto over =
+                LettersOver(ClueLineFont(), ClueLineWidth, layout.ClueLines[static_cast<std::size_t>(r - 1)]))
+            errors.push_back({file.RowLine(r), TextTooLongMessage(FileText::Clue, over)});
     return errors;
 }
 

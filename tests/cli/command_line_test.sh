@@ -11,6 +11,7 @@ trap 'rm -rf "$dir"' EXIT
 cd "$dir" || exit 1
 
 failures=0
+as_user=()  # a command that runs the program as another user
 fail() {
     echo "FAIL [$case_name]: $*" >&2
     failures=$((failures + 1))
@@ -22,7 +23,8 @@ run() {
     case_name=$1
     local status=$2 out_pattern=$3 err_pattern=$4
     shift 4
-    "$program" "$@" >out 2>err
+    # A program that waits (on a FIFO, say) fails instead of hanging the test.
+    timeout 20 "${as_user[@]}" "$program" "$@" >out 2>err
     local got=$?
     [ "$got" = "$status" ] || fail "exit status $got, expected $status; stderr: $(cat err)"
     # shellcheck disable=SC2053  # the patterns are globs on purpose
@@ -45,9 +47,40 @@ run check_bad 1 '' 'bad.crossword:2: в ответе «кот» нет букв�
 bad.crossword:3: в ответе «\[п\]ёс» 2-й знак — буква «ё»*
 bad.crossword:4: строка 2 после строки 3*' --check bad.crossword
 run check_long_clue 1 '' 'long.crossword:2: описание не помещается в строку*' --check long.crossword
-run check_not_utf8 1 '' 'cp1251.crossword:1: файл не в кодировке UTF-8*' --check cp1251.crossword
+run check_long_clue_in_letters 1 '' 'long.crossword:2: *: сократите его примерно на [0-9]* букв*' --check long.crossword
+run check_not_utf8 1 '' 'cp1251.crossword:1: файл не в кодировке UTF-8, а в Windows-1251*Кодировка: UTF-8*' \
+    --check cp1251.crossword
 run check_missing 2 '' 'crossword: nothing.crossword: нет такого файла' --check nothing.crossword
 run check_folder 2 '' 'crossword: folder.crossword: это каталог, а не файл' --check folder.crossword
+
+# Files that cannot be read: only a regular file is read, and nothing waits
+# (a FIFO without a writer would block a plain open).
+mkfifo pipe.crossword
+truncate -s $((1024 * 1024 + 1)) big.crossword
+run check_fifo 2 '' 'crossword: pipe.crossword: это канал (FIFO), а не файл' --check pipe.crossword
+run play_fifo 2 '' 'crossword: pipe.crossword: это канал (FIFO), а не файл' pipe.crossword
+run check_device 2 '' 'crossword: /dev/zero: это устройство, а не файл' --check /dev/zero
+run play_device 2 '' 'crossword: /dev/zero: это устройство, а не файл' /dev/zero
+run check_too_big 2 '' 'crossword: big.crossword: файл больше 1 МБ: это не файл кроссворда' --check big.crossword
+run play_too_big 2 '' 'crossword: big.crossword: файл больше 1 МБ: это не файл кроссворда' big.crossword
+run check_control_characters_in_a_name 2 '' 'crossword: a<U+001B>[2Jb: нет такого файла' --check $'a\e[2Jb'
+# Root reads any file: as root, the check runs as nobody.
+secret_dir=$(mktemp -d)
+chmod 755 "$secret_dir"
+cp good.crossword "$secret_dir/secret.crossword"
+chmod 000 "$secret_dir/secret.crossword"
+if [ "$(id -u)" != 0 ]; then
+    run check_no_permission 2 '' "crossword: $secret_dir/secret.crossword: нет прав на чтение" \
+        --check "$secret_dir/secret.crossword"
+elif command -v setpriv >/dev/null; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    run check_no_permission 2 '' "crossword: $secret_dir/secret.crossword: нет прав на чтение" \
+        --check "$secret_dir/secret.crossword"
+    as_user=()
+else
+    echo "skipped check_no_permission: running as root without setpriv"
+fi
+rm -rf "$secret_dir"
 run check_without_file 2 '' 'crossword: после «--check» нужно имя файла*' --check
 run check_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --check good.crossword bad.crossword
 run play_missing 2 '' 'crossword: nothing.crossword: нет такого файла' nothing.crossword
@@ -61,6 +94,10 @@ run version 0 'crossword 1.*' '' --version
 # The file after --check is a file, whatever it looks like.
 cp good.crossword ./-x.crossword
 run option_like_file 0 '-x.crossword: ключевое слово «к»*' '' --check -x.crossword
+# "--" ends the options.
+run check_after_end_of_options 0 '-x.crossword: ключевое слово «к»*' '' --check -- -x.crossword
+run check_without_file_after_end_of_options 2 '' 'crossword: после «--check» нужно имя файла*' --check --
+run play_after_end_of_options 2 '' 'crossword: -nothing.crossword: нет такого файла' -- -nothing.crossword
 
 # The example reads back as the built-in crossword.
 run example 0 '*title: Кроссворд "  Зелмарит"*10. высот\[а\] | Отрезок в треугольнике.' '' --example

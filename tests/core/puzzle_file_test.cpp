@@ -7,6 +7,7 @@
 #include "board_layout.h"
 #include "play.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace crossword {
 namespace {
@@ -94,9 +95,15 @@ class PuzzleFileErrors : public ::testing::TestWithParam<BadFile> {};
 TEST_P(PuzzleFileErrors, NamesTheLineAndTheMistake) {
     const BadFile& bad = GetParam();
     const auto parse = ParsePuzzleFile(bad.text);
-    ASSERT_EQ(parse.Errors.size(), 1u) << Errors(parse);
-    EXPECT_EQ(parse.Errors[0].Line, bad.line);
-    EXPECT_NE(parse.Errors[0].Message.find(bad.words), std::string::npos) << parse.Errors[0].Message;
+    ASSERT_EQ(parse.Errors.Kept().size(), 1u) << Errors(parse);
+    const FileError& error = parse.Errors.Kept()[0];
+    EXPECT_EQ(error.Line, bad.line);
+    EXPECT_NE(error.Message.find(bad.words), std::string::npos) << error.Message;
+    const auto decoded = DecodeUtf8(error.Message);
+    ASSERT_TRUE(decoded);
+    for (char32_t c : *decoded)
+        EXPECT_FALSE(IsInvisible(c)) << "U+" << std::hex << static_cast<unsigned>(c) << " in "
+                                     << error.Message;
 }
 
 const std::string T = "title: t\n";
@@ -104,13 +111,14 @@ const std::string T = "title: t\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, PuzzleFileErrors,
     ::testing::Values(
-        BadFile{"not_utf8", T + "1. [а]б | В.\n2. \xE0\xE1[\xE2] | x\n", 3, "UTF-8"},
+        BadFile{"not_utf8", T + "1. [а]б | В.\n2. \xE0\xE1[\xE2] | x\n", 3, "не в кодировке UTF-8"},
         BadFile{"overlong_utf8", T + "1. [\xC0\xAF] | В.\n", 2, "UTF-8"},
         BadFile{"no_title", "# x\n1. [а]б | В.\n", 1, "title:"},
         BadFile{"empty_title", "title:  \n1. [а]б | В.\n", 1, "пустое название"},
         BadFile{"second_title", T + "title: u\n1. [а]б | В.\n", 2, "первое уже в строке 1"},
-        BadFile{"unknown_line", T + "1. [а]б | В.\nпривет\n", 3, "непонятная строка"},
-        BadFile{"number_without_dot", T + "1 [а]б | В.\n2. [в]г | Д.\n", 2, "непонятная строка"},
+        BadFile{"unknown_line", T + "1. [а]б | В.\nпривет\n", 3, "непонятная строка «привет»: ожидается"},
+        BadFile{"number_without_dot", T + "1 [а]б | В.\n2. [в]г | Д.\n", 2,
+                "после номера «1» нет точки: строка кроссворда пишется «1. о[т]вет | описание»"},
         BadFile{"no_bar", T + "1. [а]б В.\n", 2, "нет «|»"},
         BadFile{"no_answer", T + "1. | В.\n", 2, "нет ответа"},
         BadFile{"no_clue", T + "1. [а]б |  \n", 2, "нет описания"},
@@ -119,16 +127,63 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"empty_brackets", T + "1. а[]б | В.\n", 2, "пустые скобки"},
         BadFile{"two_letters_in_brackets", T + "1. [аб]в | В.\n", 2, "«[аб]» должна стоять одна буква"},
         BadFile{"unclosed_bracket", T + "1. [аб | В.\n", 2, "«[» без «]»"},
-        BadFile{"stray_bracket", T + "1. [а]б] | В.\n", 2, "«]» без «[»"},
+        BadFile{"stray_bracket", T + "1. [а]б] | В.\n", 2, "«]» без «[» в ответе «[а]б]»"},
+        BadFile{"stray_brackets", T + "1. [а]]б]] | В.\n", 2,
+                "«]» без «[» в ответе «[а]]б]]»: 3 таких скобки"},
         BadFile{"yo", T + "1. [ё]ж | В.\n", 2, "1-й знак — буква «ё»"},
         BadFile{"capital", T + "1. [П]ифагор | В.\n", 2, "заглавная буква «П»"},
-        BadFile{"latin", T + "1. пи[ф]agor | В.\n", 2,
-                "4-й знак — латинская буква «a» (и ещё 3 таких знака)"},
+        BadFile{
+            "latin", T + "1. пи[ф]agor | В.\n", 2,
+            "в ответе «пи[ф]agor» 4-й знак — латинская «a», похожая на русскую «а»; 5-й знак — латинская "
+            "буква «g»; 6-й знак — латинская «o», похожая на русскую «о»; 7-й знак — латинская буква «r»; "
+            "в клетки вводятся"},
+        BadFile{"look_alikes_apart", T + "1. [к]отик | В.\n2. [p]eкa | В.\n", 3,
+                "1-й знак — латинская «p», похожая на русскую «р»; 2-й знак — латинская «e», похожая на "
+                "русскую «е»; 4-й знак — латинская «a», похожая на русскую «а»;"},
+        BadFile{"look_alike_second", T + "1. [к]oт | В.\n", 2,
+                "2-й знак — латинская «o», похожая на русскую «о»"},
+        BadFile{"capital_look_alike", T + "1. [K]от | В.\n", 2,
+                "1-й знак — латинская «K», похожая на русскую «К»"},
+        BadFile{"eleven_latin", T + "1. [к]aaaaaaaaaaa | В.\n", 2,
+                "11-й знак — латинская «a», похожая на русскую «а»; и ещё 1 такой знак;"},
+        BadFile{"no_break_space", T + "1. [п]рямой\u00A0угол | В.\n", 2, "7-й знак — неразрывный пробел"},
+        BadFile{"escape", T + "1. [к]о\x1Bт | В.\n", 2,
+                "в ответе «[к]о<U+001B>т» 3-й знак — управляющий знак U+001B: уберите его"},
+        BadFile{"escape_sequence", T + "1. [к]о\x1B[31mт | В.\n", 2,
+                "«[» без «]» в ответе «[к]о<U+001B>[31mт»"},
+        BadFile{"zero_width_space", T + "1. [к]о\u200Bт | В.\n", 2, "3-й знак — невидимый знак U+200B"},
+        BadFile{"direction_override", T + "1. [к]\u202Eот | В.\n", 2,
+                "в ответе «[к]<U+202E>от» 2-й знак — невидимый знак U+202E"},
+        BadFile{"combining_breve", T + "1. [к]рои\u0306 | В.\n", 2, "5-й знак — надстрочный знак U+0306"},
+        BadFile{"escape_in_a_line", T + "1. [а]б | В.\n\x1B]0;title\x07\n", 3,
+                "непонятная строка «<U+001B>]0;title<U+0007>»"},
+        BadFile{"c1_control_in_a_line", T + "1. [а]б | В.\n\u009B31m\n", 3,
+                "непонятная строка «<U+009B>31m»"},
         BadFile{"digit", T + "1. [а]5 | В.\n", 2, "цифра «5»"},
         BadFile{"space", T + "1. [п]рямой угол | В.\n", 2, "пробел"},
         BadFile{"slot_zero", T + "0. [а]б | В.\n", 2, "от 1 до 10"},
         BadFile{"slot_eleven", T + "11. [а]б | В.\n", 2, "номер строки 11"},
         BadFile{"slot_huge", T + "99999999999999999999. [а]б | В.\n", 2, "от 1 до 10"},
+        BadFile{"space_before_stop", T + "1 . [а]б | В.\n", 2,
+                "между номером «1» и точкой пробел: точка пишется сразу после номера"},
+        BadFile{"bracket_after_number", T + "10) [а]б | В.\n", 2,
+                "после номера «10» стоит «)», а нужна точка: «1. о[т]вет | описание»"},
+        BadFile{"number_alone", T + "1. [а]б | В.\n2\n", 3, "строка из одного номера «2»"},
+        BadFile{"no_number_before_stop", T + ". [э]лектрон | Частица.\n", 2,
+                "нет номера строки перед точкой"},
+        BadFile{"no_number", T + "[э]лектрон | Частица с отрицательным зарядом.\n", 2,
+                "нет номера строки: строка кроссворда начинается с номера и точки, например "
+                "«1. [э]лектрон | Частица с отрицательным…»"},
+        BadFile{"title_capital", T + "Title: Урок\n1. [а]б | В.\n", 2,
+                "в «Title:» заглавная буква: пишите «title: …» строчными буквами"},
+        BadFile{"title_capitals_and_blank", T + "TITLE : Урок\n1. [а]б | В.\n", 2,
+                "в «TITLE :» заглавные буквы и пробел перед двоеточием: пишите «title: …» строчными "
+                "буквами, двоеточие сразу после слова"},
+        BadFile{"credit_blank", T + "credit\t: Я\n1. [а]б | В.\n", 2,
+                "в «credit<U+0009>:» пробел перед двоеточием: пишите «credit: …», двоеточие сразу"},
+        BadFile{"title_without_colon", T + "title Урок\n1. [а]б | В.\n", 2,
+                "после «title» нет двоеточия: пишите «title: …»"},
+        BadFile{"title_like_word", T + "titles: Урок\n1. [а]б | В.\n", 2, "непонятная строка «titles: Урок»"},
         BadFile{"slot_repeated", T + "2. [а]б | В.\n2. [в]г | Д.\n", 3, "уже есть в строке 2"},
         BadFile{"slot_out_of_order", T + "4. [а]б | В.\n3. [в]г | Д.\n", 3, "по возрастанию"},
         BadFile{"no_rows", T + "# только название\n", 2, "нет ни одной строки"},
@@ -138,6 +193,160 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"too_wide_right", T + "1. аааааааааааа[а] | В.\n2. [б]ббббббббббббббб | В.\n", 3,
                 "шире игрового поля на 3 столбца"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The text in UTF-16, little- or big-endian; every character below U+10000.
+std::string Utf16(std::u32string_view text, bool bigEndian, bool byteOrderMark) {
+    std::string bytes;
+    auto put = [&](char32_t c) {
+        const char low = static_cast<char>(c & 0xFF), high = static_cast<char>(c >> 8);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    if (byteOrderMark) put(0xFEFF);
+    for (char32_t c : text) put(c);
+    return bytes;
+}
+
+// The text in Windows-1251: ASCII and а..я, А..Я only.
+std::string Windows1251(std::u32string_view text) {
+    std::string bytes;
+    for (char32_t c : text)
+        bytes += static_cast<char>(c < 0x80 ? c : c >= U'а' ? 0xE0 + (c - U'а') : 0xC0 + (c - U'А'));
+    return bytes;
+}
+
+const std::u32string Physics =
+    U"# Физика\r\ntitle: Кроссворд «Физика»\r\n1. [э]лектрон | Частица с отрицательным зарядом.\r\n";
+
+struct Encoded {
+    const char* name;
+    std::string bytes;
+    int line;
+    const char* words;
+};
+
+void PrintTo(const Encoded& e, std::ostream* out) { *out << e.name; }
+
+class FileEncodings : public ::testing::TestWithParam<Encoded> {};
+
+TEST_P(FileEncodings, AreNamedWithHowToSaveTheFileAsUtf8) {
+    const Encoded& e = GetParam();
+    const auto parse = ParsePuzzleFile(e.bytes);
+    ASSERT_EQ(parse.Errors.Count(), 1u) << Errors(parse);
+    const FileError& error = parse.Errors.Kept()[0];
+    EXPECT_EQ(error.Line, e.line);
+    EXPECT_TRUE(error.Message.starts_with(e.words)) << error.Message;
+    const bool known = std::string_view(e.name) != "koi8r";
+    for (const char* step :
+         {"В Блокноте: Файл → Сохранить как… → Кодировка: UTF-8", "В LibreOffice: Файл → Сохранить как…",
+          "«Изменить настройки фильтра»", "Кодировка: Юникод (UTF-8)"})
+        EXPECT_EQ(error.Message.find(step) != std::string::npos, known) << step << " in " << error.Message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileEncodings,
+    ::testing::Values(
+        Encoded{"utf16_little_endian", Utf16(Physics, false, true), 1,
+                "файл не в кодировке UTF-8, а в UTF-16 (в Блокноте она зовётся «Юникод»)"},
+        Encoded{"utf16_big_endian", Utf16(Physics, true, true), 1, "файл не в кодировке UTF-8, а в UTF-16"},
+        Encoded{"utf16_little_endian_without_mark", Utf16(Physics, false, false), 1,
+                "файл не в кодировке UTF-8, а в UTF-16"},
+        Encoded{"utf16_big_endian_without_mark", Utf16(Physics, true, false), 1,
+                "файл не в кодировке UTF-8, а в UTF-16"},
+        Encoded{"windows1251", "title: t\n" + Windows1251(Physics), 2,
+                "файл не в кодировке UTF-8, а в Windows-1251 (в Блокноте она зовётся «ANSI»)"},
+        Encoded{"windows1251_after_utf8", "title: Урок\n" + Windows1251(U"1. [к]от | Зверь, «мяу» и №1.\n"),
+                2, "файл не в кодировке UTF-8, а в Windows-1251"},
+        // Its lowercase letters are Windows-1251's capitals: not taken for it.
+        Encoded{"koi8r", "title: t\n1. [\xCB]\xCF\xD4 | \xDA\xD7\xC5\xD2\xD8.\n", 2,
+                "файл не в кодировке UTF-8: сохраните его в UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PuzzleFile, AStrayZeroByteIsNoUtf16) {
+    using namespace std::string_literals;
+    const auto parse = ParsePuzzleFile(T + "1. [к]о\0т | Зверь.\n2. [а] | В.\0\0\n"s);
+    ASSERT_EQ(parse.Errors.Count(), 1u) << Errors(parse);
+    EXPECT_NE(parse.Errors.Kept()[0].Message.find("«[к]о<U+0000>т» 3-й знак — управляющий знак U+0000"),
+              std::string::npos)
+        << Errors(parse);
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+TEST(PuzzleFile, AnErrorQuotesAnExcerptOfItsLine) {
+    const std::string longLine = "привет" + std::string(100, 'x');
+    const auto parse =
+        ParsePuzzleFile(T + "1. [а]б | В.\n" + longLine + "\n4. [" + Repeat("ж", 100) + "] | В.\n");
+    ASSERT_EQ(parse.Errors.Count(), 2u) << Errors(parse);
+    // 39 characters of the line and «…»: 40 in all.
+    const std::string excerpt = "«привет" + std::string(33, 'x') + "…»";
+    EXPECT_NE(parse.Errors.Kept()[0].Message.find(excerpt), std::string::npos) << Errors(parse);
+    EXPECT_EQ(parse.Errors.Kept()[0].Message.find(std::string(34, 'x')), std::string::npos) << Errors(parse);
+    EXPECT_NE(parse.Errors.Kept()[1].Message.find("«[" + Repeat("ж", 38) + "…»"), std::string::npos)
+        << Errors(parse);
+    EXPECT_EQ(Quoted(std::u32string(40, U'ж')), "«" + Utf8(std::u32string(40, U'ж')) + "»");
+}
+
+TEST(PuzzleFile, AFileNameIsShownWithoutItsControlCharacters) {
+    FileErrors errors;
+    errors.Add({2, "m"});
+    EXPECT_EQ(FormatFileErrors("урок\x1B[2J\xFF.crossword", errors),
+              "урок<U+001B>[2J<0xFF>.crossword:2: m\n");
+}
+
+TEST(FileErrors, KeepTheFirstInLineOrderAndCountTheRest) {
+    FileErrors errors;
+    for (int line = 10; line < 35; ++line) errors.Add({line, "late"});
+    errors.Add({12, "same line, after the others"});
+    errors.Add({1, "early"});
+    EXPECT_EQ(errors.Count(), 27u);
+    ASSERT_EQ(errors.Kept().size(), MaxReportedErrors);
+    EXPECT_EQ(errors.Kept()[0], (FileError{1, "early"}));
+    EXPECT_EQ(errors.Kept()[3], (FileError{12, "late"}));
+    EXPECT_EQ(errors.Kept()[4], (FileError{12, "same line, after the others"}));
+    EXPECT_EQ(errors.Kept().back().Line, 27);
+    EXPECT_TRUE(FormatFileErrors("f", errors).ends_with("f:27: late\nf: и ещё 7 ошибок\n"));
+}
+
+// A megabyte of one mistake over and over is read in one pass, keeping
+// MaxReportedErrors errors with short messages.
+struct Hostile {
+    const char* name;
+    std::string head, unit, tail;  // the unit repeated as often as a megabyte has room for
+    std::size_t errorsPerUnit, otherErrors;
+};
+
+void PrintTo(const Hostile& h, std::ostream* out) { *out << h.name; }
+
+class HostileFiles : public ::testing::TestWithParam<Hostile> {};
+
+TEST_P(HostileFiles, KeepFewErrorsAndCountThemAll) {
+    const Hostile& h = GetParam();
+    const std::size_t units = ((1u << 20) - h.head.size() - h.tail.size()) / h.unit.size();
+    const auto parse = ParsePuzzleFile(h.head + Repeat(h.unit, static_cast<int>(units)) + h.tail);
+    const std::size_t errors = units * h.errorsPerUnit + h.otherErrors;
+    EXPECT_EQ(parse.Errors.Count(), errors);
+    EXPECT_LE(parse.Errors.Kept().size(), MaxReportedErrors);
+    for (const auto& e : parse.Errors.Kept()) EXPECT_LT(e.Message.size(), 2000u) << e.Message.substr(0, 2000);
+    if (errors > MaxReportedErrors) {
+        const std::string report = FormatFileErrors("f", parse.Errors);
+        const std::string more = "\nf: и ещё " + std::to_string(errors - MaxReportedErrors) + " ошибок\n";
+        EXPECT_TRUE(report.ends_with(more)) << report.substr(report.size() - 200);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileFiles,
+                         ::testing::Values(Hostile{"closing_brackets", T + "1. ", "]", " | x\n", 0, 1},
+                                           Hostile{"closing_brackets_alone", "", "]", "", 0, 3},
+                                           Hostile{"empty_brackets", T + "1. ", "[]", " | x\n", 1, 0},
+                                           Hostile{"garbage_lines", T + "1. [а] | В.\n", "x\n", "", 1, 0},
+                                           Hostile{"latin_answer", T + "1. [а]", "o", " | x\n", 0, 1},
+                                           Hostile{"long_number", T, "9", ". [а] | В.\n", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleFile, WidestBoardThatFitsIsAccepted) {
     // 25 columns: the offset-0 row's check picture reaches the frame's inner edge.
@@ -152,7 +361,7 @@ TEST(PuzzleFile, WidestBoardThatFitsIsAccepted) {
 TEST(PuzzleFile, EveryMistakeIsReportedInLineOrder) {
     const auto parse = ParsePuzzleFile("3. [а]б | В.\n1. аб | В.\n12. [в] | Г.\nпривет\n5. [д]Е | Ж.\n");
     std::vector<int> lines;
-    for (const auto& e : parse.Errors) lines.push_back(e.Line);
+    for (const auto& e : parse.Errors.Kept()) lines.push_back(e.Line);
     // Line 2 has two: no bracketed letter, and row 1 after row 3.
     EXPECT_EQ(lines, (std::vector<int>{1, 2, 2, 3, 4, 5})) << Errors(parse);
 }

@@ -1,5 +1,6 @@
 // libFuzzer entry point: reads arbitrary bytes as a crossword file. Every
-// error must name a line of the input; every accepted file must satisfy the
+// error must name a line of the input and show no character that cannot be
+// seen; only the reported errors are kept; every accepted file must satisfy the
 // rules of every crossword, fit the playing area, write out and read back to
 // the same crossword, and play.
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "game.h"
 #include "puzzle_file.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace {
 
@@ -33,13 +35,19 @@ bool SameCrossword(const Puzzle& a, const Puzzle& b) {
     return true;
 }
 
-void CheckErrors(std::string_view bytes, const std::vector<FileError>& errors) {
+void CheckErrors(std::string_view bytes, const FileErrors& errors) {
     const int lines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    Require(errors.Kept().size() <= MaxReportedErrors, "only the reported errors are kept");
+    Require(errors.Count() >= errors.Kept().size(), "every kept error is counted");
     int previous = 0;
-    for (const auto& e : errors) {
+    for (const auto& e : errors.Kept()) {
         Require(e.Line >= 1 && e.Line <= lines, "an error names a line of the file");
         Require(e.Line >= previous, "errors come in line order");
-        Require(!e.Message.empty() && DecodeUtf8(e.Message).has_value(), "a message is UTF-8 text");
+        const auto message = DecodeUtf8(e.Message);
+        Require(!e.Message.empty() && message.has_value(), "a message is UTF-8 text");
+        Require(std::none_of(message->begin(), message->end(), IsInvisible),
+                "a message shows no control or invisible character");
+        Require(e.Message.size() < 4096, "a message quotes only an excerpt of its line");
         previous = e.Line;
     }
     Require(DecodeUtf8(FormatFileErrors("f", errors)).has_value(), "the report is UTF-8 text");

@@ -1,5 +1,6 @@
 // Crossword files through the window: a file played to its end, a bad file's
 // message window, and clue lines measured as the window shows them.
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -7,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
+#include <utility>
 #include <vector>
 
+#include "command_line.h"
 #include "lesson_file.h"
 #include "qt_text.h"
 #include "text_fit.h"
@@ -23,10 +28,11 @@ using testing::WindowDriver;
 
 TEST(CrosswordFileWindow, AnExamplePlaysToItsCompletionMessage) {
     auto lesson = ReadLessonFile(EXAMPLES_DIR "/geografiya-materiki.crossword");
-    ASSERT_TRUE(lesson);
-    ASSERT_TRUE(CheckBeforePlay(*lesson)) << lesson->ErrorReport();
-    const Puzzle& puzzle = lesson->File.puzzle();
-    WindowDriver w(1024, 768, false, puzzle, lesson->File.ShownCredit());
+    ASSERT_TRUE(lesson.Readable()) << lesson.CannotRead;
+    ASSERT_TRUE(CheckBeforePlay(lesson)) << lesson.ErrorReport();
+    EXPECT_EQ(lesson.ExitStatus(), ExitOk);
+    const Puzzle& puzzle = lesson.File.puzzle();
+    WindowDriver w(1024, 768, false, puzzle, lesson.File.ShownCredit());
     TForm1& f = *w.form;
     EXPECT_EQ(f.Label2->text(), "Кроссворд «Земля и карта»");
     EXPECT_EQ(f.Label1->text(), "Учитель географии · 6 класс");
@@ -62,25 +68,78 @@ TEST(CrosswordFileWindow, WithoutACreditTheLineUnderTheTitleIsEmpty) {
     EXPECT_EQ(w.form->Label2->text(), "Урок");
 }
 
-TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
-    QTemporaryDir dir;
-    const std::string path = dir.filePath("урок.crossword").toStdString();
-    std::ofstream(path) << "title: Урок\n1. кот | Зверь.\nпривет\n";
-    auto lesson = ReadLessonFile(path);
-    ASSERT_TRUE(lesson);
+// What the message window of a file shows when it opens, then closes it.
+struct Shown {
+    QString text, report;
+    bool plain = false;  // every label shows its text as plain text
+};
 
-    QString shown;
+Shown CheckAndCloseTheMessage(LessonFile& lesson, bool& playable) {
+    Shown shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
-        shown = box->text();
+        EXPECT_EQ(box->objectName(), "FileErrors");
+        shown.text = box->text();
+        shown.report = box->informativeText();
+        shown.plain = true;
+        for (auto* label : box->findChildren<QLabel*>())
+            shown.plain = shown.plain && label->textFormat() == Qt::PlainText;
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_FALSE(CheckBeforePlay(*lesson));
+    playable = CheckBeforePlay(lesson);
+    return shown;
+}
+
+TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("урок.crossword").toStdString();
+    std::ofstream(path) << "title: Урок\n1. кот | Зверь.\n<b>привет</b>\n";
+    auto lesson = ReadLessonFile(path);
+    ASSERT_TRUE(lesson.Readable());
+
+    bool playable = true;
+    const Shown shown = CheckAndCloseTheMessage(lesson, playable);
+    EXPECT_FALSE(playable);
+    EXPECT_EQ(lesson.ExitStatus(), ExitBadFile);
     const QString name = QString::fromStdString(path);
-    EXPECT_TRUE(shown.contains("\n\n" + name + ":2: в ответе «кот» нет буквы в квадратных скобках"))
-        << shown.toStdString();
-    EXPECT_TRUE(shown.contains(name + ":3: непонятная строка")) << shown.toStdString();
+    EXPECT_EQ(shown.text, "Кроссворд из файла «" + name + "» не открыт: в файле ошибки.");
+    EXPECT_TRUE(shown.report.startsWith(name + ":2: в ответе «кот» нет буквы в квадратных скобках"))
+        << shown.report.toStdString();
+    EXPECT_TRUE(shown.report.contains(name + ":3: непонятная строка «<b>привет</b>»"))
+        << shown.report.toStdString();
+    EXPECT_TRUE(shown.plain);
+}
+
+// A file given to play that cannot be read says why in the same window.
+TEST(CrosswordFileWindow, AFileThatCannotBeReadShowsWhyInTheMessageWindow) {
+    QTemporaryDir dir;
+    const std::string folder = dir.filePath("папка.crossword").toStdString();
+    ASSERT_TRUE(QDir().mkdir(QString::fromStdString(folder)));
+    const std::string fifo = dir.filePath("канал.crossword").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big = dir.filePath("большой.crossword").toStdString();
+    std::ofstream(big) << std::string(MaxLessonFileBytes + 1, '#');
+    const std::pair<std::string, const char*> files[] = {
+        {dir.filePath("нет.crossword").toStdString(), "нет такого файла"},
+        {folder, "это каталог, а не файл"},
+        {fifo, "это канал (FIFO), а не файл"},
+        {"/dev/null", "это устройство, а не файл"},
+        {big, "файл больше 1 МБ: это не файл кроссворда"},
+    };
+    for (const auto& [path, why] : files) {
+        SCOPED_TRACE(path);
+        auto lesson = ReadLessonFile(path);
+        EXPECT_FALSE(lesson.Readable());
+        bool playable = true;
+        const Shown shown = CheckAndCloseTheMessage(lesson, playable);
+        EXPECT_FALSE(playable);
+        EXPECT_EQ(lesson.ExitStatus(), ExitUsage);
+        const QString name = QString::fromStdString(path);
+        EXPECT_EQ(shown.text, "Кроссворд из файла «" + name + "» не открыт: файл не прочитать.");
+        EXPECT_EQ(shown.report, name + ": " + why);
+        EXPECT_TRUE(shown.plain);
+    }
 }
 
 // Boards with empty rows, as files give them: every row's number and thumbs-up
@@ -183,6 +242,12 @@ TEST_P(TextsOfAFile, AreTooLongExactlyWhenTheirLabelCannotShowThem) {
             ASSERT_EQ(tooLong.size(), 1u);
             EXPECT_EQ(tooLong[0].Line, t.line);
             EXPECT_NE(tooLong[0].Message.find(t.words), std::string::npos) << tooLong[0].Message;
+            // One letter more than fits.
+            EXPECT_TRUE(tooLong[0].Message.ends_with("примерно на 1 букву")) << tooLong[0].Message;
+            text += "бббб";
+            const auto longer = TextsTooLong(ParsePuzzleFile(t.file(text.toStdString())).File);
+            ASSERT_EQ(longer.size(), 1u);
+            EXPECT_TRUE(longer[0].Message.ends_with("примерно на 5 букв")) << longer[0].Message;
             return;
         }
     }

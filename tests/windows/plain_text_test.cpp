@@ -65,17 +65,17 @@ TEST_P(MarkupInAFile, ShowsInTheErrorWindowAsTyped) {
     std::ofstream(path.toStdString())
         << "title: " << Text().toStdString() << "\n1. кот | " << Text().toStdString() << "\n";
     auto lesson = ReadLessonFile(path.toStdString());
-    ASSERT_TRUE(lesson);
+    ASSERT_TRUE(lesson.Readable());
     QString shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         ExpectPlainLabels(*box);
         (void)box->grab();
-        shown = box->text();
+        shown = box->text() + "\n" + box->informativeText();
         box->button(QMessageBox::Ok)->click();
     });
-    EXPECT_FALSE(CheckBeforePlay(*lesson));
+    EXPECT_FALSE(CheckBeforePlay(lesson));
     EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
 }
 
