@@ -32,7 +32,7 @@ std::vector<std::u32string> WrapText(std::u32string_view text, double width, con
             const std::size_t wordEnd = WordEnd(text, start);
             end = start + 1;
             while (end < wordEnd && measure(text.substr(start, end + 1 - start)) <= width) ++end;
-            next = end;
+            next = SkipSpaces(text, end);
         }
         lines.emplace_back(text.substr(start, end - start));
         start = next;
