@@ -27,6 +27,7 @@ constexpr double LetterSize = 0.56;
 constexpr double LetterDrop = 0.05;  // below the middle, clear of the number
 
 constexpr double TextLeft = SheetMargin;
+constexpr double NameRuleEnd = 145;  // the class's label and line take the rest
 constexpr double TextRight = SheetWidth - SheetMargin;
 constexpr double TextWidth = TextRight - TextLeft;
 constexpr double PageBottom = SheetHeight - SheetMargin;
@@ -129,7 +130,7 @@ private:
     // «Фамилия, имя» and «Класс», each followed by a line to write on.
     double NameLine(SheetPage& page, double top) const {
         const double baseline = top + measure_.Ascent(SheetFont::Sans, LabelSize);
-        const std::pair<std::u32string_view, double> fields[] = {{U"Фамилия, имя", 145},
+        const std::pair<std::u32string_view, double> fields[] = {{U"Фамилия, имя", NameRuleEnd},
                                                                  {U"Класс", TextRight}};
         double left = TextLeft;
         for (const auto& [label, right] : fields) {

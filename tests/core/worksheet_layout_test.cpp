@@ -277,6 +277,17 @@ TEST(WorksheetLayout, ColumnsLeftOfEveryRowAreNoPartOfTheBoard) {
         EXPECT_NEAR(shifted.Worksheet.Cells[i].Box.Left, builtIn.Worksheet.Cells[i].Box.Left, Tolerance) << i;
 }
 
+// A crossword being written may have no row yet: a sheet with its title and no board.
+TEST(WorksheetLayout, CrosswordWithoutRowsHasNoBoard) {
+    const Puzzle empty{U"Пусто", {}, 1};
+    const auto sheet = LayOutWorksheet(empty, U"", FixedPitch{});
+    EXPECT_TRUE(sheet.FitsSheet);
+    EXPECT_TRUE(sheet.Worksheet.Cells.empty());
+    EXPECT_TRUE(sheet.AnswerKey.KeyFrames.empty());
+    EXPECT_EQ(Joined(Texts(sheet.AnswerKey, SheetRole::Title)), "Пусто");
+    EXPECT_TRUE(Texts(sheet.Worksheet, SheetRole::Clue).empty());
+}
+
 TEST(WorksheetLayout, KeyFramesBreakAtGaps) {
     const auto sheet = LayOutWorksheet(Board("gaps").puzzle(), U"", FixedPitch{});
     // Rows 2-3, 5 and 8-9.
