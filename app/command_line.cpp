@@ -64,6 +64,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
     if (output && output->empty()) return Usage("пустое имя PDF-файла");
+    // Not standard output, as "-" would mean elsewhere: a PDF goes to a file, whole.
+    if (output && *output == "-") return Usage("PDF записывается только в файл: после «-o» нужно его имя");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
