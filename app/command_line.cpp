@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -8,16 +9,17 @@ namespace crossword {
 namespace {
 
 CommandLine Command(CommandLine::Action action, std::string file = {}) {
-    return {action, std::move(file), {}};
+    return {action, std::move(file), {}, {}};
 }
-CommandLine Usage(std::string error) { return {CommandLine::Action::Usage, {}, std::move(error)}; }
+CommandLine Usage(std::string error) { return {CommandLine::Action::Usage, {}, {}, std::move(error)}; }
 
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
-    bool check = false, example = false, help = false, version = false, optionsEnded = false;
+    std::optional<std::string_view> output;
+    bool check = false, print = false, example = false, help = false, version = false, optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -41,6 +43,16 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if (check) return Usage("«--check» указан дважды");
             check = true;
             files.push_back(arg.substr(8));
+        } else if (arg == "--print") {
+            if (print) return Usage("«--print» указан дважды");
+            print = true;
+        } else if (arg == "-o" || arg == "--output") {
+            if (output) return Usage("имя PDF-файла указано дважды");
+            if (i + 1 == argc) return Usage("после «" + std::string(arg) + "» нужно имя PDF-файла");
+            output = argv[++i];
+        } else if (arg.starts_with("--output=")) {
+            if (output) return Usage("имя PDF-файла указано дважды");
+            output = arg.substr(9);
         } else {
             return Usage("неизвестный параметр «" + std::string(arg) + "»");
         }
@@ -48,17 +60,30 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     // As GNU programs do, --help and --version answer whatever else is there.
     if (help) return Command(Action::Help);
     if (version) return Command(Action::Version);
+    if (print && (check || example))
+        return Usage(check ? "«--print» и «--check» вместе не указываются"
+                           : "«--print» и «--example» вместе не указываются");
+    if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");
+    if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
+    if (output && output->empty()) return Usage("пустое имя PDF-файла");
+    // Not standard output, as "-" would mean elsewhere: a PDF goes to a file, whole.
+    if (output && *output == "-") return Usage("PDF записывается только в файл: после «-o» нужно его имя");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
     if (!files.empty() && files[0].empty()) return Usage("пустое имя файла");
-    return Command(check ? Action::Check : Action::Play,
-                   files.empty() ? std::string() : std::string(files[0]));
+    CommandLine command = Command(print   ? Action::Print
+                                  : check ? Action::Check
+                                          : Action::Play,
+                                  files.empty() ? std::string() : std::string(files[0]));
+    if (output) command.Output = *output;
+    return command;
 }
 
 std::string HelpText() {
     return "Использование: crossword [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
+           "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
            "  или:          crossword --example\n"
            "Кроссворд с ключевым словом для уроков, во весь экран.\n"
            "Без ФАЙЛА играется встроенный кроссворд «Зелмарит».\n"
@@ -66,13 +91,18 @@ std::string HelpText() {
            "  ФАЙЛ            сыграть кроссворд из файла (обычно *.crossword)\n"
            "  --check ФАЙЛ    проверить файл, не открывая окна: вывести ключевое слово,\n"
            "                  число строк и клеток или все ошибки в виде ФАЙЛ:СТРОКА: текст\n"
+           "  --print [ФАЙЛ]  записать кроссворд из файла (без ФАЙЛА — встроенный) для\n"
+           "                  печати, не открывая окна: PDF на двух листах A4, на первом\n"
+           "                  пустые клетки и описания для учеников, на втором ответы;\n"
+           "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
+           "  -o, --output ЛИСТ.pdf  куда записать PDF для --print\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --              конец параметров: дальше имя файла, даже если оно начинается с «-»\n"
            "  -h, --help      показать эту справку и выйти\n"
            "      --version   показать версию и выйти\n"
            "\n"
            "Код выхода: 0 — всё в порядке, 1 — в файле кроссворда ошибки,\n"
-           "2 — неверная команда или файл не прочитать.\n";
+           "2 — неверная команда или файл не прочитать (для --print: PDF не записать).\n";
 }
 
 std::string VersionText() { return "crossword " CROSSWORD_VERSION "\n"; }

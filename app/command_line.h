@@ -12,11 +12,12 @@ inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;
 
 struct CommandLine {
-    enum class Action { Play, Check, Example, Help, Version, Usage };
+    enum class Action { Play, Check, Print, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
-    std::string File;   // Play (empty: the built-in crossword) and Check
-    std::string Error;  // Usage: what is wrong, in Russian
+    std::string File;    // Play and Print (empty: the built-in crossword), Check
+    std::string Output;  // Print: the PDF to write
+    std::string Error;   // Usage: what is wrong, in Russian
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

@@ -1,14 +1,18 @@
 #include "commands.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "credit.h"
 #include "lesson_file.h"
 #include "puzzle_file.h"
 #include "utf8.h"
 #include "visible_text.h"
+#include "worksheet_pdf.h"
 
 namespace crossword {
 
@@ -46,27 +50,69 @@ void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& m
         QtDefaultHandler(type, context, message);
 }
 
+// Runs work in a Qt GUI application without a window or a display: the
+// window's fonts are measured and the sheet is painted offscreen. The
+// arguments are the program's own, none for Qt.
+template <class Work>
+void WithoutDisplay(char* argv[], Work work) {
+    QtDefaultHandler = qInstallMessageHandler(QuietQt);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        int qtArgc = 1;
+        QGuiApplication application(qtArgc, argv);
+        work();
+    }
+    qInstallMessageHandler(QtDefaultHandler);
+}
+
 int Check(const std::string& name, char* argv[]) {
     auto lesson = ReadLessonFile(name);
     if (!lesson.Readable()) {
         std::fputs(lesson.ReadFailureLine().c_str(), stderr);
         return lesson.ExitStatus();
     }
-    {
-        // The window's fonts are measured without a window or a display;
-        // the arguments are the program's own, none for Qt.
-        QtDefaultHandler = qInstallMessageHandler(QuietQt);
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        int qtArgc = 1;
-        QGuiApplication fonts(qtArgc, argv);
-        MeasureTexts(lesson);
-    }
-    qInstallMessageHandler(QtDefaultHandler);
+    WithoutDisplay(argv, [&] { MeasureTexts(lesson); });
     if (!lesson.Errors.empty()) {
         std::fputs(lesson.ErrorReport().c_str(), stderr);
         return lesson.ExitStatus();
     }
     return Print(Summary(lesson));
+}
+
+int CannotWrite(const std::string& output, const std::string& why) {
+    std::fprintf(stderr, "crossword: %s: %s\n", VisibleName(output).c_str(), why.c_str());
+    return ExitUsage;
+}
+
+// The worksheet of the file's crossword, or of the built-in one, as a PDF.
+int PrintWorksheet(const CommandLine& command, char* argv[]) {
+    std::optional<LessonFile> lesson;
+    if (!command.File.empty()) {
+        lesson = ReadLessonFile(command.File);
+        if (!lesson->Readable()) {
+            std::fputs(lesson->ReadFailureLine().c_str(), stderr);
+            return lesson->ExitStatus();
+        }
+        std::error_code error;
+        if (std::filesystem::equivalent(command.File, command.Output, error))
+            return CannotWrite(command.Output, "это сам файл кроссворда: PDF записывается в другой файл");
+    }
+    std::optional<QString> failure;
+    WithoutDisplay(argv, [&] {
+        if (lesson) MeasureTexts(*lesson);
+        if (lesson && !lesson->Errors.empty()) return;
+        // On paper as on the screen: a teacher's crossword names only its own credit.
+        const std::u32string credit =
+            lesson ? std::u32string(lesson->File.ShownCredit()) : DecodeUtf8(CreditLine).value_or(U"");
+        failure = WriteWorksheetPdf(QFile::decodeName(command.Output.c_str()),
+                                    lesson ? lesson->File.puzzle() : BuiltInPuzzle, credit);
+    });
+    if (lesson && !lesson->Errors.empty()) {
+        std::fputs(lesson->ErrorReport().c_str(), stderr);
+        return lesson->ExitStatus();
+    }
+    if (failure) return CannotWrite(command.Output, failure->toStdString());
+    return ExitOk;
 }
 
 }  // namespace
@@ -81,6 +127,8 @@ int RunCommand(const CommandLine& command, char* argv[]) {
             return Print(WritePuzzleFile(BuiltInPuzzle));
         case CommandLine::Action::Check:
             return Check(command.File, argv);
+        case CommandLine::Action::Print:
+            return PrintWorksheet(command, argv);
         case CommandLine::Action::Usage:
             std::fprintf(stderr, "crossword: %s\nПодробнее: crossword --help\n", command.Error.c_str());
             return ExitUsage;

@@ -2,7 +2,8 @@
 # The program's command line, run with no display at all:
 #   command_line_test.sh PROGRAM
 # Exit statuses, what goes to stdout and stderr, --check of good and bad
-# files and the --example round trip.
+# files, the --example round trip and --print's command line (its PDFs:
+# print_test.sh).
 set -uo pipefail
 program=$1
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
@@ -88,7 +89,15 @@ run unknown_option 2 '' 'crossword: неизвестный параметр «--
 Подробнее: crossword --help' --colour
 run qt_option 2 '' 'crossword: неизвестный параметр «-platform»*' -platform offscreen
 run example_with_file 2 '' 'crossword: «--example» не принимает файла*' --example good.crossword
-run help 0 'Использование: crossword \[ФАЙЛ\]*--check ФАЙЛ*--example*--version*' '' --help
+run print_without_output 2 '' 'crossword: для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf*' --print good.crossword
+run output_without_print 2 '' 'crossword: «-o» задаёт PDF-файл для «--print»*' good.crossword -o sheet.pdf
+run output_without_name 2 '' 'crossword: после «-o» нужно имя PDF-файла*' --print -o
+run output_to_stdout 2 '' 'crossword: PDF записывается только в файл*' --print -o -
+run output_twice 2 '' 'crossword: имя PDF-файла указано дважды*' --print -o a.pdf --output=b.pdf
+run print_with_check 2 '' 'crossword: «--print» и «--check» вместе не указываются*' --print --check good.crossword -o a.pdf
+run print_with_example 2 '' 'crossword: «--print» и «--example» вместе не указываются*' --print --example -o a.pdf
+run print_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --print good.crossword bad.crossword -o a.pdf
+run help 0 'Использование: crossword \[ФАЙЛ\]*--check ФАЙЛ*--print \[ФАЙЛ\] -o ЛИСТ.pdf*--example*--version*' '' --help
 run help_wins 0 'Использование:*' '' --check good.crossword --help
 run version 0 'crossword 1.*' '' --version
 # The file after --check is a file, whatever it looks like.

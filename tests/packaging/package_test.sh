@@ -3,7 +3,8 @@
 #   package_test.sh install  BUILD_DIR STAGE    cmake --install into STAGE (DESTDIR), /usr
 #   package_test.sh desktop  STAGE              the installed desktop entry and its icon
 #   package_test.sh metainfo STAGE              the installed AppStream metadata
-#   package_test.sh mime     STAGE              the crossword files' MIME type and the examples
+#   package_test.sh mime     STAGE              the crossword files' MIME type and the examples,
+#                                               checked and printed by the installed program
 #   package_test.sh deb      BUILD_DIR DEB_DIR  cpack -G DEB into DEB_DIR
 #   package_test.sh contents DEB_DIR VERSION    the package's files, control fields and changelog
 #   package_test.sh lintian  DEB_DIR            lintian finds no error
@@ -154,11 +155,12 @@ metainfo() {
 }
 
 # The MIME database built from the installed type gives *.crossword that type,
-# and every installed example passes the installed program's check with no display.
+# and every installed example passes the installed program's check with no
+# display, and prints as two pages in embedded fonts.
 mime() {
     local stage=$1
     local package=$stage/usr/share/mime/packages/$app_id.xml
-    need update-mime-database xmllint
+    need update-mime-database xmllint pdfinfo pdffonts
     [ -f "$package" ] || { fail "no MIME type at ${package#"$stage"}"; finish; }
     xmllint --noout "$package" || fail "the MIME type is no well-formed XML"
     local database
@@ -171,13 +173,21 @@ mime() {
     grep -qx "$mime_type text/plain" "$database/subclasses" || fail "$mime_type is no kind of text/plain"
     rm -rf "$database"
 
-    local name file output
+    local name file output sheets sheet
+    sheets=$(mktemp -d)
     for name in "${examples[@]}"; do
         file=$stage/usr/share/$app_id/examples/$name.crossword
         output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/$program" --check "$file" 2>&1) ||
             fail "the example $name does not pass --check: $output"
         [[ $output == "$file: ключевое слово «"* ]] || fail "odd --check output for $name: $output"
+        sheet=$sheets/$name.pdf
+        output=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$stage/usr/bin/$program" --print "$file" -o "$sheet" 2>&1) ||
+            fail "the example $name does not print: $output"
+        pdfinfo "$sheet" | grep -qx 'Pages: *2' || fail "the sheet of $name is not two pages"
+        pdffonts "$sheet" | awk 'NR > 2 && !/ yes +(yes|no) +yes +[0-9]+ +[0-9]+$/ { bad = 1 } END { exit bad }' ||
+            fail "the sheet of $name has fonts not embedded: $(pdffonts "$sheet")"
     done
+    rm -rf "$sheets"
     finish
 }
 
@@ -211,7 +221,7 @@ installed_satisfies() {
 
 contents() {
     local out=$1 version=$2 deb
-    need dpkg-deb
+    need dpkg-deb readelf
     deb=$(ls "$out"/*.deb)
 
     local listing
@@ -256,6 +266,13 @@ contents() {
     local root=$out/extracted
     rm -rf "$root"
     dpkg-deb -x "$deb" "$root"
+    # The print dialog's library is a dependency exactly when the program links it
+    # (the PDF of a sheet needs QtGui only).
+    local links_print=no depends_print=no
+    readelf -d "$root/usr/bin/$program" | grep -q 'NEEDED.*\[libQt6PrintSupport\.so' && links_print=yes
+    [[ $names == *" libqt6printsupport6 "* ]] && depends_print=yes
+    [ "$links_print" = "$depends_print" ] ||
+        fail "the program links Qt's print support: $links_print; Depends has libqt6printsupport6: $depends_print"
     # The changelog is the package's own, and its latest entry is this version.
     local top
     top=$(zcat "$root/usr/share/doc/crossword-zelmarit/changelog.gz" | head -n 1)
