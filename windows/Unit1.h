@@ -86,7 +86,6 @@ private:
     void ShowCells();
     void ShowPictures();
     void ShowMessage(const DialogMessage& message);
-    void KeepAboveBesideFullScreen();
     int CellNumber(const QObject* object) const;
 
     DisplayMode& display_;

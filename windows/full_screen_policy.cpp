@@ -1,0 +1,65 @@
+#include "full_screen_policy.h"
+
+namespace crossword {
+
+namespace {
+
+unsigned Bit(WindowManagerRequest request) { return 1u << static_cast<unsigned>(request); }
+
+}  // namespace
+
+WindowManagerRequest FullScreenPolicy::Once(WindowManagerRequest request) {
+    if (asked_ & Bit(request)) return WindowManagerRequest::None;
+    asked_ |= Bit(request);
+    // Full screen goes off and on again: the window manager reports it off
+    // for a moment, which is no reason to ask for it.
+    if (request == WindowManagerRequest::AboveThenFullScreen || request == WindowManagerRequest::FullScreenAnew)
+        asked_ |= Bit(WindowManagerRequest::FullScreen);
+    return request;
+}
+
+WindowManagerRequest FullScreenPolicy::Mapped(const WindowManagerView& view) {
+    activeWindow_ = view.ActiveWindow;
+    asked_ = 0;
+    // A window manager that applied full screen first returns an unfocused
+    // full-screen window to the normal layer (xfwm4): asked again, "above"
+    // first, it keeps the window above the others.
+    if (view.FullScreen && !view.Above && view.AboveSupported) {
+        aboveDroppedAtMap_ = true;
+        return Once(WindowManagerRequest::AboveThenFullScreen);
+    }
+    return Changed(view);
+}
+
+WindowManagerRequest FullScreenPolicy::Activated(const WindowManagerView& view) {
+    asked_ = 0;
+    return Changed(view);
+}
+
+WindowManagerRequest FullScreenPolicy::Changed(const WindowManagerView& view) {
+    if (view.ActiveWindow != activeWindow_) {
+        activeWindow_ = view.ActiveWindow;
+        asked_ = 0;
+    }
+    // A tiling window manager that gave the screen to another window takes
+    // full screen away: the window asks for it again when it is activated,
+    // never while another window is.
+    if (!view.FullScreen) return view.Active ? Once(WindowManagerRequest::FullScreen) : WindowManagerRequest::None;
+    if (view.Misplaced) return Once(WindowManagerRequest::FullScreenAnew);
+    if (!view.AboveSupported) return WindowManagerRequest::None;
+    // Dropped when another window was activated (fluxbox moves the window
+    // to that window's layer).
+    if (!view.Above && !aboveDroppedAtMap_ && !layerAsked_) return Once(WindowManagerRequest::Above);
+    if (!view.Covered) return WindowManagerRequest::None;
+    // Above, yet below the panels: the window manager's "above" layer lies
+    // under its docks (IceWM), and its own layers reach above them.
+    if (view.LayersOffered) {
+        layerAsked_ = true;
+        return Once(WindowManagerRequest::LayerAboveDocks);
+    }
+    // A window manager that never lets the window be "above" (fvwm ignores
+    // the request) still raises it when asked.
+    return view.Above ? WindowManagerRequest::None : Once(WindowManagerRequest::Raise);
+}
+
+}  // namespace crossword
