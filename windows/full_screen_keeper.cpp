@@ -24,11 +24,16 @@ bool FullScreenKeeper::eventFilter(QObject*, QEvent* event) {
 
 void FullScreenKeeper::Check(Moment moment) {
     QWindow* window = window_.windowHandle();
-    // While it shows a message above itself, the window asks for nothing.
-    if (!window || !window->flags().testFlag(Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget())
+    // While it shows a message above itself, the window asks for nothing;
+    // after it, anew.
+    if (!window || !window->flags().testFlag(Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget()) {
+        messageShown_ = true;
         return;
+    }
     const auto view = ViewOf(*window);
     if (!view) return;
+    if (messageShown_) moment = Moment::Activated;
+    messageShown_ = false;
     const WindowManagerRequest request = moment == Moment::Mapped      ? policy_.Mapped(*view)
                                          : moment == Moment::Activated ? policy_.Activated(*view)
                                                                        : policy_.Changed(*view);

@@ -29,6 +29,7 @@ private:
 
     QWidget& window_;
     FullScreenPolicy policy_;
+    bool messageShown_ = false;  // since the last check
 };
 
 }  // namespace crossword

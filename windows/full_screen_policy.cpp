@@ -21,13 +21,7 @@ WindowManagerRequest FullScreenPolicy::Once(WindowManagerRequest request) {
 WindowManagerRequest FullScreenPolicy::Mapped(const WindowManagerView& view) {
     activeWindow_ = view.ActiveWindow;
     asked_ = 0;
-    // A window manager that applied full screen first returns an unfocused
-    // full-screen window to the normal layer (xfwm4): asked again, "above"
-    // first, it keeps the window above the others.
-    if (view.FullScreen && !view.Above && view.AboveSupported) {
-        aboveDroppedAtMap_ = true;
-        return Once(WindowManagerRequest::AboveThenFullScreen);
-    }
+    mapping_ = true;
     return Changed(view);
 }
 
@@ -40,17 +34,40 @@ WindowManagerRequest FullScreenPolicy::Changed(const WindowManagerView& view) {
     if (view.ActiveWindow != activeWindow_) {
         activeWindow_ = view.ActiveWindow;
         asked_ = 0;
+        mapping_ = mapping_ && (view.Active || view.ActiveWindow == 0);
+    }
+    // Asked for "above", the window manager granted it, or took full screen
+    // away for it (awesome), which is then asked for once more.
+    if (aboveAsked_ && (view.Above || !view.FullScreen)) {
+        if (!view.FullScreen) {
+            aboveDropped_ = true;
+            asked_ &= ~Bit(WindowManagerRequest::FullScreen);
+        }
+        aboveAsked_ = false;
     }
     // A tiling window manager that gave the screen to another window takes
     // full screen away: the window asks for it again when it is activated,
     // never while another window is.
     if (!view.FullScreen) return view.Active ? Once(WindowManagerRequest::FullScreen) : WindowManagerRequest::None;
+    const bool aboveLost = view.AboveSupported && !view.Above && !aboveDropped_ && !layerAsked_;
+    // A window manager that applied full screen first returns an unfocused
+    // full-screen window to the normal layer (xfwm4): asked again, "above"
+    // first, it keeps the window above the others.
+    if (aboveLost && mapping_) {
+        aboveDropped_ = true;
+        return Once(WindowManagerRequest::AboveThenFullScreen);
+    }
     if (view.Misplaced) return Once(WindowManagerRequest::FullScreenAnew);
-    if (!view.AboveSupported) return WindowManagerRequest::None;
+    if (!aboveLost) return Covering(view);
     // Dropped when another window was activated (fluxbox moves the window
     // to that window's layer).
-    if (!view.Above && !aboveDroppedAtMap_ && !layerAsked_) return Once(WindowManagerRequest::Above);
-    if (!view.Covered) return WindowManagerRequest::None;
+    const WindowManagerRequest request = Once(WindowManagerRequest::Above);
+    aboveAsked_ = aboveAsked_ || request == WindowManagerRequest::Above;
+    return request;
+}
+
+WindowManagerRequest FullScreenPolicy::Covering(const WindowManagerView& view) {
+    if (!view.AboveSupported || !view.Covered) return WindowManagerRequest::None;
     // Above, yet below the panels: the window manager's "above" layer lies
     // under its docks (IceWM), and its own layers reach above them.
     if (view.LayersOffered) {

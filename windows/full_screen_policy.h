@@ -49,12 +49,17 @@ public:
 
 private:
     WindowManagerRequest Once(WindowManagerRequest request);
+    // What another program's window above it calls for.
+    WindowManagerRequest Covering(const WindowManagerView& view);
 
     std::uint32_t activeWindow_ = 0;  // the active window of the requests asked so far
     unsigned asked_ = 0;              // bit set of the requests asked under it
-    // The window manager dropped "above" beside full screen as it mapped the
-    // window: it names no window both, so "above" is not asked again.
-    bool aboveDroppedAtMap_ = false;
+    bool mapping_ = false;            // mapped, and no other window activated yet
+    bool aboveAsked_ = false;         // "above" asked, the window manager's answer not seen yet
+    // The window manager names no window both full screen and "above": it
+    // dropped "above" as it mapped the window, or full screen when asked for
+    // "above". "Above" is not asked again.
+    bool aboveDropped_ = false;
     // The window stays above in the window manager's own layer, which it
     // reports without "above".
     bool layerAsked_ = false;

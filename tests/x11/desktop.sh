@@ -166,9 +166,13 @@ has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 # Asks the window manager to activate a window; true once it names it active
 # (a window manager may pass over a request for a window it has only just
 # taken on, as i3 does).
+# Asked again only while it is not active: a window manager may raise an
+# active window once more for each request (fvwm).
+is_active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1)" = "$(printf '0x%x' "$1")" ]; }
 activated() {
+    is_active "$1" && return 0
     xdotool windowactivate "$1" 2>/dev/null
-    [ "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1)" = "$(printf '0x%x' "$1")" ]
+    is_active "$1"
 }
 
 # Another program's window, as the teacher's tools or a notification open:
