@@ -13,7 +13,8 @@ WindowManagerRequest FullScreenPolicy::Once(WindowManagerRequest request) {
     asked_ |= Bit(request);
     // Full screen goes off and on again: the window manager reports it off
     // for a moment, which is no reason to ask for it.
-    if (request == WindowManagerRequest::AboveThenFullScreen || request == WindowManagerRequest::FullScreenAnew)
+    if (request == WindowManagerRequest::AboveThenFullScreen ||
+        request == WindowManagerRequest::FullScreenAnew)
         asked_ |= Bit(WindowManagerRequest::FullScreen);
     return request;
 }
@@ -48,7 +49,8 @@ WindowManagerRequest FullScreenPolicy::Changed(const WindowManagerView& view) {
     // A tiling window manager that gave the screen to another window takes
     // full screen away: the window asks for it again when it is activated,
     // never while another window is.
-    if (!view.FullScreen) return view.Active ? Once(WindowManagerRequest::FullScreen) : WindowManagerRequest::None;
+    if (!view.FullScreen)
+        return view.Active ? Once(WindowManagerRequest::FullScreen) : WindowManagerRequest::None;
     const bool aboveLost = view.AboveSupported && !view.Above && !aboveDropped_ && !layerAsked_;
     // A window manager that applied full screen first returns an unfocused
     // full-screen window to the normal layer (xfwm4): asked again, "above"

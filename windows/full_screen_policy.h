@@ -16,7 +16,7 @@ struct WindowManagerView {
     // Full screen off the primary monitor's place: shifted on it, or covering
     // another monitor.
     bool Misplaced = false;
-    bool Covered = false;         // another program's window stands above it on its monitor
+    bool Covered = false;            // another program's window stands above it on its monitor
     std::uint32_t ActiveWindow = 0;  // the window manager's active window, 0 for none
     bool Active = false;             // ... which is this window
 };

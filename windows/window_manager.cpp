@@ -1,8 +1,8 @@
 #include "window_manager.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/randr.h>
 #include <xcb/xcb.h>
@@ -33,7 +33,8 @@ template <std::size_t N>
 std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection, const std::array<std::string_view, N>& names) {
     std::array<xcb_intern_atom_cookie_t, N> cookies{};
     for (std::size_t i = 0; i < N; ++i)
-        cookies[i] = xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(names[i].size()), names[i].data());
+        cookies[i] =
+            xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(names[i].size()), names[i].data());
     std::array<xcb_atom_t, N> atoms{};
     for (std::size_t i = 0; i < N; ++i) {
         const auto reply = Take<xcb_intern_atom_reply_t>(connection, cookies[i], xcb_intern_atom_reply);
@@ -66,7 +67,8 @@ struct Rect {
 };
 
 xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
-    const auto tree = Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, window), xcb_query_tree_reply);
+    const auto tree =
+        Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, window), xcb_query_tree_reply);
     return tree ? tree->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
@@ -75,7 +77,8 @@ std::optional<Rect> RootGeometry(xcb_connection_t* connection, xcb_window_t wind
     const auto geometryCookie = xcb_get_geometry(connection, window);
     const auto placeCookie = xcb_translate_coordinates(connection, window, root, 0, 0);
     const auto geometry = Take<xcb_get_geometry_reply_t>(connection, geometryCookie, xcb_get_geometry_reply);
-    const auto place = Take<xcb_translate_coordinates_reply_t>(connection, placeCookie, xcb_translate_coordinates_reply);
+    const auto place =
+        Take<xcb_translate_coordinates_reply_t>(connection, placeCookie, xcb_translate_coordinates_reply);
     if (!geometry || !place) return std::nullopt;
     return Rect{place->dst_x, place->dst_y, geometry->width, geometry->height};
 }
@@ -95,7 +98,8 @@ std::vector<Monitor> Monitors(xcb_connection_t* connection, xcb_window_t root) {
         for (auto it = reply ? xcb_randr_get_monitors_monitors_iterator(reply.get())
                              : xcb_randr_monitor_info_iterator_t{};
              it.rem > 0; xcb_randr_monitor_info_next(&it))
-            monitors.push_back({{it.data->x, it.data->y, it.data->width, it.data->height}, it.data->primary != 0});
+            monitors.push_back(
+                {{it.data->x, it.data->y, it.data->width, it.data->height}, it.data->primary != 0});
     }
     if (monitors.empty()) {
         if (const auto whole = RootGeometry(connection, root, root)) monitors.push_back({*whole, true});
@@ -103,30 +107,40 @@ std::vector<Monitor> Monitors(xcb_connection_t* connection, xcb_window_t root) {
     return monitors;
 }
 
-std::optional<Rect> Primary(const std::vector<Monitor>& monitors) {
+// The monitor the window stands on most.
+const Monitor* MostUnder(const Rect& window, const std::vector<Monitor>& monitors) {
+    const auto most =
+        std::ranges::max_element(monitors, {}, [&](const Monitor& m) { return window.Overlap(m.Place); });
+    return most == monitors.end() ? nullptr : &*most;
+}
+
+// Where the full-screen window belongs: on the primary monitor, or without
+// one on the monitor it stands on most.
+std::optional<Rect> Home(const Rect& window, const std::vector<Monitor>& monitors) {
     const auto primary = std::ranges::find_if(monitors, &Monitor::Primary);
-    if (primary == monitors.end()) return std::nullopt;
-    return primary->Place;
+    if (primary != monitors.end()) return primary->Place;
+    if (const Monitor* most = MostUnder(window, monitors)) return most->Place;
+    return std::nullopt;
 }
 
 bool SameSize(const Rect& a, const Rect& b) { return a.Width == b.Width && a.Height == b.Height; }
+bool SamePlace(const Rect& a, const Rect& b) { return a.X == b.X && a.Y == b.Y && SameSize(a, b); }
 
-// Full screen, but not where the primary monitor is: as large as the
-// monitor it mostly stands on yet off its place (below a bar, say), or
-// covering another monitor than the primary.
+// Full screen, but not in its home's place: as large as the monitor it
+// stands on most yet off its place (below a bar, say), or covering another
+// monitor than the primary.
 bool Misplaced(const Rect& window, const std::vector<Monitor>& monitors) {
-    const auto most = std::ranges::max_element(monitors, {}, [&](const Monitor& m) { return window.Overlap(m.Place); });
-    if (most == monitors.end() || !SameSize(window, most->Place)) return false;
-    const bool inPlace = window.X == most->Place.X && window.Y == most->Place.Y;
-    return !inPlace || (!most->Primary && Primary(monitors));
+    const Monitor* most = MostUnder(window, monitors);
+    const auto home = Home(window, monitors);
+    return most && home && SameSize(window, most->Place) && !SamePlace(window, *home);
 }
 
 // The root window's child that holds the window: the window manager's frame
 // around it, or the window itself.
 xcb_window_t TopLevel(xcb_connection_t* connection, xcb_window_t window) {
     for (int depth = 0; depth < 16; ++depth) {
-        const auto tree =
-            Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, window), xcb_query_tree_reply);
+        const auto tree = Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, window),
+                                                       xcb_query_tree_reply);
         if (!tree) return XCB_WINDOW_NONE;
         if (tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE) return window;
         window = tree->parent;
@@ -134,24 +148,38 @@ xcb_window_t TopLevel(xcb_connection_t* connection, xcb_window_t window) {
     return XCB_WINDOW_NONE;
 }
 
+// The top-level windows that hold this program's shown windows.
+std::vector<xcb_window_t> OwnTopLevels(xcb_connection_t* connection) {
+    std::vector<xcb_window_t> own;
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window->handle() && window->isVisible())
+            own.push_back(TopLevel(connection, static_cast<xcb_window_t>(window->winId())));
+    }
+    return own;
+}
+
+// The other programs' top-level windows stacked above `top`, bottom to top.
+std::vector<xcb_window_t> OthersAbove(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top) {
+    const auto tree =
+        Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, root), xcb_query_tree_reply);
+    if (!tree) return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    const std::vector<xcb_window_t> bottomToTop(children,
+                                                children + xcb_query_tree_children_length(tree.get()));
+    const auto above = std::ranges::find(bottomToTop, top);
+    if (above == bottomToTop.end()) return {};
+    const std::vector<xcb_window_t> own = OwnTopLevels(connection);
+    std::vector<xcb_window_t> others;
+    std::copy_if(above + 1, bottomToTop.end(), std::back_inserter(others),
+                 [&](xcb_window_t w) { return std::ranges::find(own, w) == own.end(); });
+    return others;
+}
+
 // Whether a window the pupil sees, of another program, stands above `top`
 // in the real stacking order, over the region. A window manager's input-only
 // windows along the screen's edges show nothing.
 bool CoveredAt(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top, const Rect& region) {
-    std::vector<xcb_window_t> ours;
-    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->handle() && window->isVisible())
-            ours.push_back(TopLevel(connection, static_cast<xcb_window_t>(window->winId())));
-    }
-    const auto tree = Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, root), xcb_query_tree_reply);
-    if (!tree) return false;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const std::vector<xcb_window_t> bottomToTop(children, children + xcb_query_tree_children_length(tree.get()));
-    auto above = std::ranges::find(bottomToTop, top);
-    if (above == bottomToTop.end()) return false;
-    std::vector<xcb_window_t> others;
-    std::copy_if(above + 1, bottomToTop.end(), std::back_inserter(others),
-                 [&](xcb_window_t w) { return std::ranges::find(ours, w) == ours.end(); });
+    const std::vector<xcb_window_t> others = OthersAbove(connection, root, top);
     std::vector<xcb_get_window_attributes_cookie_t> attributes;
     std::vector<xcb_get_geometry_cookie_t> geometries;
     for (xcb_window_t w : others) {
@@ -160,9 +188,11 @@ bool CoveredAt(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top
     }
     bool covered = false;
     for (std::size_t i = 0; i < others.size(); ++i) {
-        const auto a = Take<xcb_get_window_attributes_reply_t>(connection, attributes[i], xcb_get_window_attributes_reply);
+        const auto a = Take<xcb_get_window_attributes_reply_t>(connection, attributes[i],
+                                                               xcb_get_window_attributes_reply);
         const auto g = Take<xcb_get_geometry_reply_t>(connection, geometries[i], xcb_get_geometry_reply);
-        if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT) continue;
+        if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
+            continue;
         const int border = 2 * g->border_width;
         covered = covered || region.Overlap({g->x, g->y, g->width + border, g->height + border}) > 0;
     }
@@ -177,7 +207,8 @@ void SendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t wi
     message.window = window;
     message.type = type;
     std::ranges::copy(data, message.data.data32);
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
 }
 
@@ -189,8 +220,8 @@ std::optional<WindowManagerView> ViewOf(const QWindow& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
     const auto [supported, state, fullScreen, above, active, winProtocols, winLayer] =
-        Atoms<7>(connection, {"_NET_SUPPORTED", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_ABOVE",
-                              "_NET_ACTIVE_WINDOW", "_WIN_PROTOCOLS", "_WIN_LAYER"});
+        Atoms<7>(connection, {"_NET_SUPPORTED", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
+                              "_NET_WM_STATE_ABOVE", "_NET_ACTIVE_WINDOW", "_WIN_PROTOCOLS", "_WIN_LAYER"});
     const auto supportedAtoms = Property(connection, root, supported, XCB_ATOM_ATOM);
     if (!supportedAtoms) return std::nullopt;
     const auto geometry = RootGeometry(connection, id, root);
@@ -215,8 +246,8 @@ void Ask(const QWindow& window, WindowManagerRequest request) {
     if (!connection || request == WindowManagerRequest::None) return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = RootOf(connection, id);
-    const auto [state, fullScreen, above, winLayer] =
-        Atoms<4>(connection, {"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_ABOVE", "_WIN_LAYER"});
+    const auto [state, fullScreen, above, winLayer] = Atoms<4>(
+        connection, {"_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_ABOVE", "_WIN_LAYER"});
     // _NET_WM_STATE's actions, and the source of the request: an application.
     constexpr std::uint32_t Remove = 0, Add = 1, FromApplication = 1;
     // The GNOME hints' layer above the docks.
@@ -227,13 +258,13 @@ void Ask(const QWindow& window, WindowManagerRequest request) {
             break;
         case WindowManagerRequest::FullScreenAnew:
             SendToRoot(connection, root, id, state, {Remove, fullScreen, 0, FromApplication, 0});
-            // Out of full screen, to the primary monitor, where full screen
+            // Out of full screen, to its monitor's place, where full screen
             // then lays it out.
-            if (const auto primary = Primary(Monitors(connection, root))) {
-                const std::array<std::uint32_t, 4> place{static_cast<std::uint32_t>(primary->X),
-                                                         static_cast<std::uint32_t>(primary->Y),
-                                                         static_cast<std::uint32_t>(primary->Width),
-                                                         static_cast<std::uint32_t>(primary->Height)};
+            if (const auto geometry = RootGeometry(connection, id, root)) {
+                const Rect to = Home(*geometry, Monitors(connection, root)).value_or(*geometry);
+                const std::array<std::uint32_t, 4> place{
+                    static_cast<std::uint32_t>(to.X), static_cast<std::uint32_t>(to.Y),
+                    static_cast<std::uint32_t>(to.Width), static_cast<std::uint32_t>(to.Height)};
                 xcb_configure_window(connection, id,
                                      XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                          XCB_CONFIG_WINDOW_HEIGHT,

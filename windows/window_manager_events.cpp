@@ -1,9 +1,9 @@
 #include "window_manager_events.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
@@ -35,7 +35,8 @@ WindowManagerEvents::WindowManagerEvents(const QWindow& window, QObject* parent)
     state_ = Atom(connection_, "_NET_WM_STATE");
     activeWindow_ = Atom(connection_, "_NET_ACTIVE_WINDOW");
     stacking_ = Atom(connection_, "_NET_CLIENT_LIST_STACKING");
-    const auto tree = Take<xcb_query_tree_reply_t>(connection_, xcb_query_tree(connection_, window_), xcb_query_tree_reply);
+    const auto tree =
+        Take<xcb_query_tree_reply_t>(connection_, xcb_query_tree(connection_, window_), xcb_query_tree_reply);
     if (!tree) return;
     // Every window the root holds, for the stacking order and where windows
     // stand; the root's and the window's own properties.
@@ -59,9 +60,9 @@ void WindowManagerEvents::Read() {
         switch (event->response_type & 0x7f) {
             case XCB_PROPERTY_NOTIFY: {
                 const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-                changed = changed || (property->window == window_ ? property->atom == state_
-                                                                  : property->atom == activeWindow_ ||
-                                                                        property->atom == stacking_);
+                changed = changed || (property->window == window_
+                                          ? property->atom == state_
+                                          : property->atom == activeWindow_ || property->atom == stacking_);
                 break;
             }
             case XCB_CONFIGURE_NOTIFY:

@@ -51,7 +51,8 @@ Window TopLevelAt(Display* display, Window root, int x, int y) {
     Window top = 0;
     XTranslateCoordinates(display, root, root, x, y, &dx, &dy, &top);
     XWindowAttributes attributes;
-    if (!top || !XGetWindowAttributes(display, top, &attributes) || attributes.c_class == InputOutput) return top;
+    if (!top || !XGetWindowAttributes(display, top, &attributes) || attributes.c_class == InputOutput)
+        return top;
     Window parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
