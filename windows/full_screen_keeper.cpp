@@ -24,16 +24,13 @@ bool FullScreenKeeper::eventFilter(QObject*, QEvent* event) {
 
 void FullScreenKeeper::Check(Moment moment) {
     QWindow* window = window_.windowHandle();
-    // While it shows a message above itself, the window asks for nothing;
-    // after it, anew.
-    if (!window || !window->flags().testFlag(Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget()) {
-        messageShown_ = true;
+    if (!window) return;
+    if (!window->flags().testFlag(Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget()) {
+        policy_.MessageShown();
         return;
     }
     const auto view = ViewOf(*window);
     if (!view) return;
-    if (messageShown_) moment = Moment::Activated;
-    messageShown_ = false;
     const WindowManagerRequest request = moment == Moment::Mapped      ? policy_.Mapped(*view)
                                          : moment == Moment::Activated ? policy_.Activated(*view)
                                                                        : policy_.Changed(*view);

@@ -29,7 +29,6 @@ private:
 
     QWidget& window_;
     FullScreenPolicy policy_;
-    bool messageShown_ = false;  // since the last check
 };
 
 }  // namespace crossword

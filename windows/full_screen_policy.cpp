@@ -31,6 +31,11 @@ WindowManagerRequest FullScreenPolicy::Activated(const WindowManagerView& view) 
     return Changed(view);
 }
 
+void FullScreenPolicy::MessageShown() {
+    asked_ = 0;
+    mapping_ = false;
+}
+
 WindowManagerRequest FullScreenPolicy::Changed(const WindowManagerView& view) {
     if (view.ActiveWindow != activeWindow_) {
         activeWindow_ = view.ActiveWindow;

@@ -43,9 +43,12 @@ public:
     // After every later change of its states, its place, the stacking or
     // the active window.
     WindowManagerRequest Changed(const WindowManagerView& view);
-    // When it has the keyboard again (the pupil clicked it, its message
-    // closed): every request may be asked once more.
+    // When it has the keyboard again (the pupil clicked it): every request
+    // may be asked once more.
     WindowManagerRequest Activated(const WindowManagerView& view);
+    // While it shows a message above itself, which takes "above" away for a
+    // moment: it asks nothing then, and everything anew afterwards.
+    void MessageShown();
 
 private:
     WindowManagerRequest Once(WindowManagerRequest request);

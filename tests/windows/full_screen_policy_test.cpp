@@ -113,6 +113,21 @@ const Case Cases[] = {
        Request::None}}},
 };
 
+// The hint takes "above" away while it shows; as it closes, the window
+// manager may report the state before it has "above" again.
+TEST(FullScreenPolicy, AfterAMessageAsksForAboveAgainWithoutTakingItForDropped) {
+    FullScreenPolicy policy;
+    const WindowManagerView both = Own({.FullScreen = true, .Above = true, .AboveSupported = true});
+    const WindowManagerView fullScreenOnly = Own({.FullScreen = true, .AboveSupported = true});
+    EXPECT_EQ(static_cast<int>(Request::None), static_cast<int>(policy.Mapped(both)));
+    policy.MessageShown();
+    EXPECT_EQ(static_cast<int>(Request::Above), static_cast<int>(policy.Activated(fullScreenOnly)));
+    EXPECT_EQ(static_cast<int>(Request::None), static_cast<int>(policy.Changed(both)));
+    // Dropped again once another window is active: asked again.
+    EXPECT_EQ(static_cast<int>(Request::Above),
+              static_cast<int>(policy.Changed(Other({.FullScreen = true, .AboveSupported = true}))));
+}
+
 TEST(FullScreenPolicy, AsksAgainWhatEachKindOfWindowManagerDropsOnceAtATime) {
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.name);
