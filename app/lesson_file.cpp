@@ -124,18 +124,41 @@ void MeasureTexts(LessonFile& lesson) {
     for (auto& e : TextsTooLong(lesson.File)) lesson.Errors.Add(std::move(e));
 }
 
-bool CheckBeforePlay(LessonFile& lesson) {
-    const QString name = QString::fromStdString(VisibleName(lesson.Name));
-    if (!lesson.Readable()) {
-        ShowFileErrors(name, QString::fromStdString(VisibleName(lesson.Name) + ": " + lesson.CannotRead),
-                       FileFault::Unreadable);
-        return false;
-    }
+bool CheckForPlay(LessonFile& lesson) {
+    if (!lesson.Readable()) return false;
     MeasureTexts(lesson);
     if (lesson.Errors.empty()) return true;
-    const std::string report = lesson.ErrorReport();
-    std::fputs(report.c_str(), stderr);
-    ShowFileErrors(name, QString::fromStdString(report), FileFault::Mistakes);
+    std::fputs(lesson.ErrorReport().c_str(), stderr);
+    return false;
+}
+
+namespace {
+
+// Why the file cannot be played, as the message window reports it.
+QString ProblemsReport(const LessonFile& lesson) {
+    if (!lesson.Readable())
+        return QString::fromStdString(VisibleName(lesson.Name) + ": " + lesson.CannotRead);
+    return QString::fromStdString(lesson.ErrorReport());
+}
+
+FileFault FaultOf(const LessonFile& lesson) {
+    return lesson.Readable() ? FileFault::Mistakes : FileFault::Unreadable;
+}
+
+}  // namespace
+
+QString FileProblemsText(const LessonFile& lesson) {
+    const QString name = QString::fromStdString(VisibleName(lesson.Name));
+    return FileErrorsHeadline(name, FaultOf(lesson)) + QStringLiteral("\n\n") + ProblemsReport(lesson);
+}
+
+void ShowFileProblems(const LessonFile& lesson) {
+    ShowFileErrors(QString::fromStdString(VisibleName(lesson.Name)), ProblemsReport(lesson), FaultOf(lesson));
+}
+
+bool CheckBeforePlay(LessonFile& lesson) {
+    if (CheckForPlay(lesson)) return true;
+    ShowFileProblems(lesson);
     return false;
 }
 

@@ -2,6 +2,8 @@
 // measured, with every error found.
 #pragma once
 
+#include <QString>
+
 #include <cstddef>
 #include <string>
 
@@ -35,11 +37,19 @@ LessonFile ReadLessonFile(const std::string& name);
 // application for the fonts.
 void MeasureTexts(LessonFile& lesson);
 
-// Before the display is touched: for a file that could not be read, shows
-// why in the message window of a file with errors; otherwise measures the
-// texts and, if the file has errors, prints them on stderr and shows them
-// there, until the window is closed. Needs a QApplication. True when the
-// crossword can be played.
+// Before the display is touched: measures the texts of a file that could be
+// read and, if the file has errors, prints them on stderr. Needs a Qt GUI
+// application. True when the crossword can be played.
+bool CheckForPlay(LessonFile& lesson);
+
+// What the message window of a file that cannot be played says: its
+// headline, a blank line, and why the file could not be read or its errors.
+QString FileProblemsText(const LessonFile& lesson);
+
+// Shows that in the message window until it is closed. Needs a QApplication.
+void ShowFileProblems(const LessonFile& lesson);
+
+// CheckForPlay, then ShowFileProblems when the crossword cannot be played.
 bool CheckBeforePlay(LessonFile& lesson);
 
 }  // namespace crossword

@@ -24,10 +24,13 @@
 namespace {
 
 // What a second start asks of the crossword that runs: to come to the
-// front, and with a file, to tell the pupil which crossword that was.
-crossword::HandOverRequest HandOverRequestFor(const std::optional<crossword::LessonFile>& lesson) {
+// front, and with a file, to tell the pupil which crossword that was, or
+// what is wrong with the file.
+crossword::HandOverRequest HandOverRequestFor(const std::optional<crossword::LessonFile>& lesson,
+                                              bool playable) {
     if (!lesson) return {};
-    return {crossword::ToQString(lesson->File.puzzle().Title).toStdString()};
+    if (!playable) return {std::nullopt, crossword::FileProblemsText(*lesson).toStdString()};
+    return {crossword::ToQString(lesson->File.puzzle().Title).toStdString(), std::nullopt};
 }
 
 QString AnotherCrosswordMessage(const QString& running, const QString& asked) {
@@ -82,21 +85,29 @@ int main(int argc, char* argv[]) {
     crossword::ReportLostDisplayInOneLine();
     // Before the file's message window, whose buttons are Qt's.
     const auto qtTranslation = crossword::InstallQtTranslation();
-    // A file with mistakes shows them in its own message window and is
-    // never handed over; a good one is, to a crossword already running.
+    // A file that cannot be played says why, before anything else: in its
+    // own message window, or, where a crossword already runs full screen
+    // above every other window, in that crossword's.
+    bool playable = true;
     if (lesson) {
         preload.AwaitFonts();
-        if (!crossword::CheckBeforePlay(*lesson)) return lesson->ExitStatus();
+        playable = crossword::CheckForPlay(*lesson);
     }
-    const crossword::SingleInstance instance(HandOverRequestFor(lesson));
+    const crossword::SingleInstance instance(HandOverRequestFor(lesson, playable));
     if (instance.claim() != crossword::SingleInstance::Claim::Taken) {
         // Qt's font database ends fontconfig when the application goes: its
         // set-up on the other thread must be over by then, or the two race.
         preload.AwaitFonts();
-        if (instance.claim() == crossword::SingleInstance::Claim::HandedOver) return crossword::ExitOk;
+        if (instance.claim() == crossword::SingleInstance::Claim::HandedOver)
+            return lesson ? lesson->ExitStatus() : crossword::ExitOk;
         std::fputs("crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
                    stderr);
-        return 1;
+        if (!playable) crossword::ShowFileProblems(*lesson);
+        return playable ? 1 : lesson->ExitStatus();
+    }
+    if (!playable) {
+        crossword::ShowFileProblems(*lesson);
+        return lesson->ExitStatus();
     }
     // A logout, Ctrl+C or kill closes the window the normal way, and so
     // the display is restored below.
@@ -123,6 +134,11 @@ int main(int argc, char* argv[]) {
             BringToFront(*form);
             form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), AnotherCrosswordMessage(running, asked));
         });
+    QObject::connect(&instance, &crossword::SingleInstance::fileMistakesRequested, Form1.get(),
+                     [form = Form1.get()](const QString& text) {
+                         BringToFront(*form);
+                         form->ShowNotice(QStringLiteral("Кроссворд"), text);
+                     });
 
     Form1->show();
     Form1->activateWindow();

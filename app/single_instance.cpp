@@ -147,7 +147,9 @@ void SingleInstance::Answer() {
 }
 
 void SingleInstance::Act(const HandOverRequest& request) {
-    if (request.Title)
+    if (request.Mistakes)
+        emit fileMistakesRequested(QString::fromStdString(*request.Mistakes));
+    else if (request.Title)
         emit otherCrosswordRequested(QString::fromStdString(*request.Title));
     else
         emit activationRequested();

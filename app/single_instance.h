@@ -38,6 +38,9 @@ signals:
     // A second start with a crossword of its own, titled so, asked this one
     // to come to the front and to say which crossword runs.
     void otherCrosswordRequested(const QString& title);
+    // A second start given a file with mistakes asked this one to come to
+    // the front and to show them.
+    void fileMistakesRequested(const QString& text);
 
 private:
     // The lock and the socket take their paths from that one base.

@@ -16,10 +16,10 @@
 #include "credit.h"
 #include "design_fonts.h"
 #include "embossed_label.h"
+#include "full_screen_keeper.h"
 #include "pictures.h"
 #include "qt_text.h"
 #include "text_fit.h"
-#include "window_manager.h"
 
 namespace crossword {
 
@@ -251,19 +251,6 @@ void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-// Exposed, the window is mapped: the window manager has applied the states
-// it mapped with, in its own order. One that applied full screen before
-// "above" and no longer reports "above" is asked again, "above" first, so
-// that it also keeps the unfocused window above the others.
-void TForm1::KeepAboveBesideFullScreen() {
-    QWindow* window = windowHandle();
-    if (!AboveDroppedBesideFullScreen(*window)) return;
-    window->setFlag(Qt::WindowStaysOnTopHint, false);
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
-    window->setFlag(Qt::WindowStaysOnTopHint, true);
-    setWindowState(windowState() | Qt::WindowFullScreen);
-}
-
 void TForm1::changeEvent(QEvent* event) {
     // The window has no minimise box. A window manager that minimises it
     // anyway (with its dialog, as openbox does) gets it back, full screen.
@@ -291,7 +278,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose) {
         if (windowHandle()->isExposed()) {
             windowHandle()->removeEventFilter(this);
-            KeepAboveBesideFullScreen();
+            // Mapped: from now on the window asks the window manager again
+            // for what it drops of full screen and "above".
+            new FullScreenKeeper(*this);
         }
         return false;
     }

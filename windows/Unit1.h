@@ -93,7 +93,6 @@ private:
     void ShowMessage(const DialogMessage& message);
     void MessageOpened();
     void MessageClosed();
-    void KeepAboveBesideFullScreen();
     int CellNumber(const QObject* object) const;
 
     const MonitorGeometry monitor_;

@@ -5,11 +5,15 @@
 
 namespace crossword {
 
-void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault) {
+QString FileErrorsHeadline(const QString& fileName, FileFault fault) {
     const QString headline = fault == FileFault::Unreadable
                                  ? QStringLiteral("Кроссворд из файла «%1» не открыт: файл не прочитать.")
                                  : QStringLiteral("Кроссворд из файла «%1» не открыт: в файле ошибки.");
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), headline.arg(fileName),
+    return headline.arg(fileName);
+}
+
+void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), FileErrorsHeadline(fileName, fault),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("FileErrors"));
     box.setTextFormat(Qt::PlainText);

@@ -12,7 +12,10 @@ enum class FileFault {
     Unreadable,  // the report says why the file could not be read
 };
 
-// Shows the report, as plain text, until the window is closed.
+// The window's headline: the file is not opened, and for which fault.
+QString FileErrorsHeadline(const QString& fileName, FileFault fault);
+
+// Shows the headline and the report, as plain text, until the window is closed.
 void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault);
 
 }  // namespace crossword

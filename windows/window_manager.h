@@ -1,15 +1,24 @@
-// What the desktop's window manager made of the window's requested states.
+// What the desktop's window manager made of the window, read from the X
+// server, and the requests the window sends it. Where X is not the platform
+// there is nothing to read and nothing is sent.
 #pragma once
 
-#include <QWindow>
+#include <optional>
+
+#include "full_screen_policy.h"
+
+class QWindow;
 
 namespace crossword {
 
-// Whether the window manager, which says it supports "above", reports the
-// mapped window full screen but no longer "above". xfwm4 does so when it
-// applies full screen first: an unfocused full-screen window then returns
-// to the normal layer, below other windows and the panels. False where X
-// is not the platform or no window manager says so.
-bool AboveDroppedBesideFullScreen(const QWindow& window);
+// The mapped window as the window manager shows it: its states, its place
+// on the monitors, what stands above it in the real stacking order and the
+// active window. None without X or without a window manager.
+std::optional<WindowManagerView> ViewOf(const QWindow& window);
+
+// Sends a request as EWMH (or, for the layer, the GNOME hints the window
+// manager offers) describe it. AboveThenFullScreen goes through Qt's own
+// states and is not sent here.
+void Ask(const QWindow& window, WindowManagerRequest request);
 
 }  // namespace crossword

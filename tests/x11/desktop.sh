@@ -27,11 +27,16 @@ panel_running() {
     return 1
 }
 
+# Whether something other than the root window shows at a point.
+shows_something_at() { ! [[ $(top_level_at "$1" "$2") =~ ^(0|$(root_window))$ ]]; }
+
 # start_desktop NAME: the window manager, then its panel, each ready. They
 # run as on a first login, with a home of their own: they keep their settings
-# there, not in the home of whoever runs the tests.
+# there, not in the home of whoever runs the tests. A window manager with a
+# panel of its own is ready once the panel's strip shows it (at a point of
+# the 1280 x 1024 screen).
 start_desktop() {
-    local panel=(tint2)
+    local panel=(tint2) strip=
     export HOME=$x_server_dir/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
     export XDG_STATE_HOME=$HOME/.local/state
@@ -44,10 +49,28 @@ start_desktop() {
         mutter) launch mutter --x11 --replace --sm-disable ;;
         openbox) launch openbox ;;
         xfwm4) launch xfwm4 --replace; panel=(xfce4-panel) ;;
+        # Each with the panel of its own first login: IceWM's taskbar and
+        # fluxbox's toolbar at the bottom, FVWM's panel at the right,
+        # awesome's bar at the top, i3's bar at the bottom.
+        icewm) launch icewm; panel=(); strip="640 1010" ;;
+        fluxbox) launch fluxbox; panel=(); strip="640 1015" ;;
+        fvwm3) launch fvwm3; panel=(); strip="1220 512" ;;
+        awesome) launch awesome; panel=(); strip="640 10" ;;
+        # i3's configuration as its first-login wizard leaves it, which
+        # otherwise opens over everything.
+        i3)
+            mkdir -p "$XDG_CONFIG_HOME/i3"
+            cp /etc/i3/config "$XDG_CONFIG_HOME/i3/config"
+            launch i3; panel=(); strip="640 1015" ;;
         *) echo "desktop.sh: unknown desktop $1" >&2; exit 2 ;;
     esac
     command -v "$1" >/dev/null || cannot_start_x_server dummy "$1 is not installed"
     eventually wm_running || { fail "$1 did not start"; cat "$x_server_dir/desktop.log" >&2; exit 1; }
+    if [ -n "$strip" ]; then
+        # shellcheck disable=SC2086
+        eventually shows_something_at $strip || { fail "$1 shows no panel"; cat "$x_server_dir/desktop.log" >&2; exit 1; }
+        return
+    fi
     launch "${panel[@]}"
     eventually panel_running || { fail "${panel[0]} did not start"; cat "$x_server_dir/desktop.log" >&2; exit 1; }
 }
@@ -60,7 +83,8 @@ absolute_geometry() {
 covers_the_monitor() { [ "$(window_geometry)" = 1024x768+0+0 ]; }
 
 # The top-level window at a point: a window manager's frame, or the client
-# itself. Without a window manager, set screen_probe to the screen_probe tool.
+# itself. With screen_probe set to the screen_probe tool, the pointer stays
+# where it is (and a test without a window manager needs it).
 top_level_at() {
     local X Y SCREEN WINDOW
     if [ -n "${screen_probe:-}" ]; then
@@ -109,13 +133,18 @@ expect_window_states() {  # window state...
 }
 
 # The dialog offers closing and no maximising; minimising too, unless the
-# window manager offers it whatever the window asks (openbox).
+# window manager offers it whatever the window asks (openbox, fvwm; fvwm
+# offers maximising too). A window manager that names no window's actions
+# (awesome, i3) is not asked.
 expect_allowed_actions() {
     local actions
+    xprop -root _NET_SUPPORTED | grep -q _NET_WM_ALLOWED_ACTIONS || return 0
     actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
     [[ $actions == *_NET_WM_ACTION_CLOSE* ]] || fail "the dialog cannot be closed: $actions"
-    [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]] && fail "the dialog can be maximised: $actions"
-    if [ "$desktop" != openbox ] && [[ $actions == *_NET_WM_ACTION_MINIMIZE* ]]; then
+    if [ "$desktop" != fvwm3 ] && [[ $actions == *_NET_WM_ACTION_MAXIMIZE* ]]; then
+        fail "the dialog can be maximised: $actions"
+    fi
+    if [[ $desktop != @(openbox|fvwm3) ]] && [[ $actions == *_NET_WM_ACTION_MINIMIZE* ]]; then
         fail "the dialog can be minimised: $actions"
     fi
 }
@@ -134,13 +163,32 @@ viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 dialog_closed() { ! viewable "$dialog"; }
 has_focus() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
 
+# Asks the window manager to activate a window; true once it names it active
+# (a window manager may pass over a request for a window it has only just
+# taken on, as i3 does).
+# Asked again only while it is not active: a window manager may raise an
+# active window once more for each request (fvwm).
+is_active() { [ "$(xprop -root _NET_ACTIVE_WINDOW | grep -o '0x[0-9a-f]*' | head -n 1)" = "$(printf '0x%x' "$1")" ]; }
+activated() {
+    is_active "$1" && return 0
+    xdotool windowactivate "$1" 2>/dev/null
+    is_active "$1"
+}
+
 # Another program's window, as the teacher's tools or a notification open:
 # open_xterm GEOMETRY, then find_xterm sets xterm_window once it is shown.
 open_xterm() {
     xterm -geometry "$1" &
     xterm_pid=$!
 }
+# A window manager may keep it unmapped behind a full-screen window (i3):
+# shown, or managed, it can be activated.
 find_xterm() {
+    local id
     xterm_window=$(xdotool search --onlyvisible --pid "$xterm_pid" 2>/dev/null | head -n 1)
-    [ -n "$xterm_window" ]
+    [ -n "$xterm_window" ] && return 0
+    for id in $(xdotool search --pid "$xterm_pid" 2>/dev/null); do
+        xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q "$(printf '0x%x' "$id")\b" && xterm_window=$id && return 0
+    done
+    return 1
 }

@@ -2,8 +2,10 @@
 //   screen_probe [X,Y,W,H]...         a digest of the whole root window's
 //                                      pixels, each rectangle given left out
 //   screen_probe --pixel X Y          the pixel there, as "R G B"
-//   screen_probe --top-level-at X Y   the top-level window there (without a
-//                                      window manager, which xdotool cannot tell)
+//   screen_probe --top-level-at X Y   the top-level window the pupil sees there,
+//                                      without moving the pointer (xdotool cannot
+//                                      tell it without a window manager, and a
+//                                      pointer on an edge can show a panel)
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -42,13 +44,39 @@ Image Grab(Display* display, Window root, int x, int y, int width, int height) {
                            AllPlanes, ZPixmap));
 }
 
+// The topmost child of the root at a point that shows anything: a window
+// manager's input-only windows (edge triggers) are seen through.
+Window TopLevelAt(Display* display, Window root, int x, int y) {
+    int dx = 0, dy = 0;
+    Window top = 0;
+    XTranslateCoordinates(display, root, root, x, y, &dx, &dy, &top);
+    XWindowAttributes attributes;
+    if (!top || !XGetWindowAttributes(display, top, &attributes) || attributes.c_class == InputOutput)
+        return top;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count)) return top;
+    const std::unique_ptr<Window, int (*)(void*)> freed(children, XFree);
+    bool below = false;
+    for (unsigned i = count; i-- > 0;) {
+        if (children[i] == top) {
+            below = true;
+            continue;
+        }
+        if (!below || !XGetWindowAttributes(display, children[i], &attributes)) continue;
+        const int border = 2 * attributes.border_width;
+        const Rect r{attributes.x, attributes.y, attributes.width + border, attributes.height + border};
+        if (attributes.map_state == IsViewable && attributes.c_class == InputOutput && r.Holds(x, y))
+            return children[i];
+    }
+    return 0;
+}
+
 int Run(Display* display, int argc, char* argv[]) {
     const Window root = DefaultRootWindow(display);
     if (argc == 4 && std::string_view(argv[1]) == "--top-level-at") {
-        int x = 0, y = 0;
-        Window child = 0;
-        XTranslateCoordinates(display, root, root, std::atoi(argv[2]), std::atoi(argv[3]), &x, &y, &child);
-        std::printf("%lu\n", child);
+        std::printf("%lu\n", TopLevelAt(display, root, std::atoi(argv[2]), std::atoi(argv[3])));
         return 0;
     }
     if (argc == 4 && std::string_view(argv[1]) == "--pixel") {
@@ -90,6 +118,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "screen_probe: cannot open the display\n");
         return 1;
     }
+    // A window that goes away while it is looked at is no fault of the probe's.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     const int status = Run(display, argc, argv);
     XCloseDisplay(display);
     return status;

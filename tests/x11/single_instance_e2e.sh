@@ -86,21 +86,25 @@ xdotool key Return
 eventually notice_closed || fail "the notice did not close"
 eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
 
+# A file with mistakes is not handed over to play: the running crossword
+# names its mistakes, in front, and the second start ends with status 1.
 case_name="second start with a bad file"
-"$program" "$x_server_dir/bad.crossword" >"$x_server_dir/second.out" 2>&1 &
-second_pid=$!
-box=
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$second_pid" 2>/dev/null | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-[ -n "$box" ] || fail "the second start showed no message window"
-expect "the message window's name" Кроссворд "$(xdotool getwindowname "$box" 2>/dev/null)"
-xdotool windowfocus --sync "$box" key Return
-wait "$second_pid"
+timeout 10 "$program" "$x_server_dir/bad.crossword" >"$x_server_dir/second.out" 2>&1
 expect "the second start's status" 1 "$?"
-notice_open && fail "the running crossword was handed a file with mistakes"
+mistakes=
+for _ in $(seq 100); do program_window_named Кроссворд && { mistakes=$named_window; break; }; sleep 0.1; done
+[ -n "$mistakes" ] || fail "the running crossword did not show the file's mistakes"
+if [ -n "$mistakes" ]; then
+    read -r dx dy dw dh < <(absolute_geometry "$mistakes")
+    eventually shows_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$mistakes" || fail "the mistakes are not in front"
+    notice=$mistakes
+    eventually notice_says "Кроссворд из файла «$x_server_dir/bad.crossword» не открыт: в файле ошибки.
+
+$x_server_dir/bad.crossword:2: в ответе «кот» нет буквы в квадратных скобках: так отмечается буква ключевого слова, например «ли[н]за»" ||
+        fail "the mistakes say «$(timeout 5 xclip -o -selection clipboard 2>&1)»"
+    xdotool windowfocus --sync "$mistakes" key Return
+fi
+notice_open && fail "the running crossword was handed a file with mistakes to play"
 grep -q "bad.crossword:2: в ответе «кот» нет буквы в квадратных скобках" "$x_server_dir/second.out" ||
     fail "stderr lacks the error: $(cat "$x_server_dir/second.out")"
 expect "the crossword windows" 1 "$(crossword_windows)"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The program with a second monitor beside the primary one, under a window
-# manager and its panel:  two_monitors_e2e.sh PROGRAM DESKTOP  (DESKTOP as in
-# window_manager_e2e.sh). With the second monitor left of the primary and
+# manager and its panel:  two_monitors_e2e.sh PROGRAM DESKTOP SCREEN_PROBE
+# (as in window_manager_e2e.sh). With the second monitor left of the primary and
 # right of it, the crossword covers the primary monitor only, where it
 # stands, and the second monitor keeps its mode; Escape gives the primary its
 # own mode back.
 set -uo pipefail
 program=$1
 desktop=$2
+screen_probe=$3
 source "$(dirname "$0")/session_bus.sh"
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"

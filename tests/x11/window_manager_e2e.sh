@@ -1,23 +1,39 @@
 #!/usr/bin/env bash
 # The whole program under a real window manager and its panel, started as a
-# school desktop starts them:  window_manager_e2e.sh PROGRAM DESKTOP,  DESKTOP
-# being metacity, mutter, openbox (each with tint2) or xfwm4 (with
-# xfce4-panel). Every point of the monitor shows the crossword, the panels'
-# strips too, and still does after another window is activated; the hint
-# opens above it and takes the keys; so do the message of a second start
-# with a file, and the mistakes of a second start with a bad file; a
+# school desktop starts them:  window_manager_e2e.sh PROGRAM DESKTOP SCREEN_PROBE,
+# DESKTOP being metacity, mutter, openbox (each with tint2), xfwm4 (with
+# xfce4-panel), or icewm, fluxbox, fvwm3, awesome, i3 (each with a panel of its
+# own). Every point of the monitor shows the crossword, the panels' strips
+# too, and still does after another window is activated (awesome and i3 keep
+# no window above the one activated: there the crossword covers it all again
+# once it is activated again); the hint opens above it and takes the keys; so
+# do the message of a second start with a file, and the mistakes of a second
+# start with a bad file; a
 # taskbar shows the program's name; Escape ends it and gives the display back.
 set -uo pipefail
 program=$1
 desktop=$2
+# Points are looked at without moving the pointer, which on a screen's edge
+# shows a panel (IceWM, fvwm) or activates the window under it (awesome).
+# Under metacity they are looked at with the pointer, as a pupil's mouse
+# passes: metacity puts its dock below the crossword only once the pointer
+# has crossed the dock after another window was activated.
+screen_probe=$3
+[ "$desktop" = metacity ] && screen_probe=
 source "$(dirname "$0")/session_bus.sh"
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
 source "$(dirname "$0")/desktop.sh"
 case_name=$desktop
-# xfwm4 names only the full-screen state of a window that is also "above".
-kept_states=(_NET_WM_STATE_FULLSCREEN _NET_WM_STATE_ABOVE)
-[ "$desktop" = xfwm4 ] && kept_states=(_NET_WM_STATE_FULLSCREEN)
+# The states each keeps naming. xfwm4 names only the full-screen state of a
+# window that is also "above"; so does IceWM once the window stays in its
+# layer above the panels; fvwm never makes a window "above" (the crossword
+# raises itself), awesome makes no full-screen window "above", and i3 knows
+# no "above".
+kept_states=(_NET_WM_STATE_FULLSCREEN)
+case $desktop in metacity | mutter | openbox | fluxbox) kept_states+=(_NET_WM_STATE_ABOVE) ;; esac
+stays_above=yes
+case $desktop in awesome | i3) stays_above=no ;; esac
 
 start_x_server dummy
 start_desktop "$desktop"
@@ -43,13 +59,16 @@ open_xterm 80x24+100+100
 if ! eventually find_xterm; then
     fail "xterm did not open a window"
 else
-    xdotool windowactivate "$xterm_window" 2>/dev/null
+    eventually activated "$xterm_window" || fail "the window manager does not activate xterm"
     sleep 0.5
     case_name="$desktop, another window active"
-    expect_crossword_at "${points[@]}" "200 200"
+    [ "$stays_above" = yes ] && expect_crossword_at "${points[@]}" "200 200"
     # Back to the crossword, as the pupil clicks it.
-    xdotool windowactivate "$window" 2>/dev/null
+    eventually activated "$window" || fail "the window manager does not activate the crossword"
     sleep 0.3
+    case_name="$desktop, activated again"
+    eventually covers_the_monitor || fail "the window is $(window_geometry), not 1024x768+0+0"
+    expect_window_states "$window" _NET_WM_STATE_FULLSCREEN
     expect_crossword_at "${points[@]}" "200 200"
 fi
 
@@ -97,25 +116,23 @@ if [ -n "$dialog" ]; then
     expect_crossword_at "0 0" "683 709" "512 760"
 fi
 
+# A file with mistakes is named in the running crossword's own message, which
+# shows above it where the second start's own window would stay behind.
 case_name="$desktop, second start with a bad file"
 printf 'title: Урок\n1. кот | Зверь.\n' >"$x_server_dir/bad.crossword"
-"$program" "$x_server_dir/bad.crossword" >"$x_server_dir/second.out" 2>&1 &
-second_pid=$!
-box=
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$second_pid" 2>/dev/null | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.1
-done
-if [ -z "$box" ]; then
-    fail "the second start showed no message window"
-else
-    read -r dx dy dw dh < <(absolute_geometry "$box")
-    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$box" "the file's mistakes"
-    xdotool windowactivate --sync "$box" key Return
-fi
-wait "$second_pid"
+[ -n "${xterm_window:-}" ] && xdotool windowactivate "$xterm_window" 2>/dev/null
+timeout 10 "$program" "$x_server_dir/bad.crossword" >"$x_server_dir/second.out" 2>&1
 expect "the second start's status" 1 "$?"
+dialog=
+eventually find_dialog "Кроссворд" || fail "the running crossword did not show the file's mistakes"
+if [ -n "$dialog" ]; then
+    read -r dx dy dw dh < <(absolute_geometry "$dialog")
+    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the file's mistakes"
+    eventually has_focus "$dialog" || fail "the mistakes do not have the keyboard"
+    xdotool key Return
+    eventually dialog_closed || fail "Return did not close the mistakes"
+    eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
+fi
 expect_crossword_at "0 0" "683 709" "512 760"
 
 case_name="$desktop, Escape"
