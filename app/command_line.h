@@ -17,6 +17,10 @@ struct CommandLine {
     Action Do = Action::Play;
     std::string File;   // Play (empty: the built-in crossword) and Check
     std::string Error;  // Usage: what is wrong, in Russian
+    // Play: whether the letter pad for touch is shown; by default where
+    // there is a touch screen.
+    enum class Touch { WhereTouchScreen, Shown, Hidden };
+    Touch Pad = Touch::WhereTouchScreen;
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);
