@@ -56,8 +56,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
     if (!files.empty() && files[0].empty()) return Usage("пустое имя файла");
-    auto command = Command(check ? Action::Check : Action::Play,
-                           files.empty() ? std::string() : std::string(files[0]));
+    auto command =
+        Command(check ? Action::Check : Action::Play, files.empty() ? std::string() : std::string(files[0]));
     if (touch) command.Pad = *touch == "--touch" ? CommandLine::Touch::Shown : CommandLine::Touch::Hidden;
     return command;
 }
