@@ -69,16 +69,16 @@ private:
         painter.setRenderHint(QPainter::Antialiasing);
         const QPointF c = QRectF(rect()).center();
         QPainterPath sign;
-        sign.moveTo(c + QPointF(-14, 0));
-        sign.lineTo(c + QPointF(-6, -9));
-        sign.lineTo(c + QPointF(13, -9));
-        sign.lineTo(c + QPointF(13, 9));
-        sign.lineTo(c + QPointF(-6, 9));
+        sign.moveTo(c + QPointF(-15, 0));
+        sign.lineTo(c + QPointF(-7, -10));
+        sign.lineTo(c + QPointF(14, -10));
+        sign.lineTo(c + QPointF(14, 10));
+        sign.lineTo(c + QPointF(-7, 10));
         sign.closeSubpath();
         painter.setPen(QPen(Maroon, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(sign);
-        painter.drawLine(c + QPointF(-1, -4), c + QPointF(7, 4));
-        painter.drawLine(c + QPointF(-1, 4), c + QPointF(7, -4));
+        painter.drawLine(c + QPointF(-1, -5), c + QPointF(9, 5));
+        painter.drawLine(c + QPointF(-1, 5), c + QPointF(9, -5));
     }
 
     char32_t key_;
