@@ -339,6 +339,8 @@ TEST_P(PadOnABoard, StartsClearOfEveryCellLabelPictureClueLineAndButton) {
             {"unsolved picture" + row, f.v[i]->geometry().translated(DesignPictureLeft - f.v[i]->x(), 0)});
     }
     for (const auto& [name, place] : shown) EXPECT_FALSE(pad.intersects(place)) << name;
+    // Apart enough that a finger aimed at «подсказка» does not end the game.
+    EXPECT_GE(f.Button2->x() - f.Button1->geometry().right(), 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(
