@@ -36,8 +36,8 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
-// A press soon after another (a quick second tap, even elsewhere) comes as a
-// double click alone: it starts a click as a press does.
+// A second press on the same spot within the double-click time comes as a
+// double click alone, with no press: it starts a click as a press does.
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
     QLineEdit::mouseDoubleClickEvent(event);

@@ -178,6 +178,19 @@ void RightClick(QWidget* widget, QPoint at) {
                       widget->mapTo(widget->window(), at));
 }
 
+// A second tap on the same spot within the double-click time comes as a
+// double click alone, with no press: on a cell it is a click all the same.
+TEST(LetterPadWindow, ACellTappedTwiceQuicklyIsClickedTwice) {
+    WindowDriver w;
+    w.Tap(w.Cell(10));
+    w.Key(Qt::Key(0x41F), QStringLiteral("п"));  // typed from a keyboard: the focus moves on to 11
+    ASSERT_EQ(w.Cell(11)->palette().color(QPalette::Base), QColor(250, 250, 170));
+    w.Tap(w.Cell(10));
+    EXPECT_EQ(w.FocusedCell(), 10);
+    EXPECT_EQ(w.Cell(11)->palette().color(QPalette::Base), QColor(Qt::white))
+        << "the click whitens empty cells";
+}
+
 // Whether the action opens a menu or any other popup (which is closed again).
 bool OpensAPopup(const std::function<void()>& action) {
     bool opened = false;
