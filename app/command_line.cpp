@@ -20,6 +20,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
     bool check = false, print = false, example = false, help = false, version = false, optionsEnded = false;
+    std::optional<std::string_view> touch;  // --touch or --no-touch
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -32,6 +33,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             version = true;
         } else if (arg == "--example") {
             example = true;
+        } else if (arg == "--touch" || arg == "--no-touch") {
+            if (touch && *touch != arg) return Usage("«--touch» и «--no-touch» вместе");
+            touch = arg;
         } else if (arg == "--check") {
             if (check) return Usage("«--check» указан дважды");
             // "--check -- FILE": the file follows the end of the options.
@@ -68,6 +72,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (output && output->empty()) return Usage("пустое имя PDF-файла");
     // Not standard output, as "-" would mean elsewhere: a PDF goes to a file, whole.
     if (output && *output == "-") return Usage("PDF записывается только в файл: после «-o» нужно его имя");
+    if (touch && (check || example || print)) return Usage("«" + std::string(*touch) + "» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
@@ -77,6 +82,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
                                           : Action::Play,
                                   files.empty() ? std::string() : std::string(files[0]));
     if (output) command.Output = *output;
+    if (touch) command.Pad = *touch == "--touch" ? CommandLine::Touch::Shown : CommandLine::Touch::Hidden;
     return command;
 }
 
@@ -97,6 +103,9 @@ std::string HelpText() {
            "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
            "  -o, --output ЛИСТ.pdf  куда записать PDF для --print\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
+           "  --touch         показать буквы для касания: играть на интерактивной доске\n"
+           "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
+           "  --no-touch      не показывать букв для касания и на сенсорном экране\n"
            "  --              конец параметров: дальше имя файла, даже если оно начинается с «-»\n"
            "  -h, --help      показать эту справку и выйти\n"
            "      --version   показать версию и выйти\n"

@@ -18,6 +18,10 @@ struct CommandLine {
     std::string File;    // Play and Print (empty: the built-in crossword), Check
     std::string Output;  // Print: the PDF to write
     std::string Error;   // Usage: what is wrong, in Russian
+    // Play: whether the letter pad for touch is shown; by default where
+    // there is a touch screen.
+    enum class Touch { WhereTouchScreen, Shown, Hidden };
+    Touch Pad = Touch::WhereTouchScreen;
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

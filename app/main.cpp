@@ -12,6 +12,7 @@
 #include "design_scale.h"
 #include "display_session.h"
 #include "lesson_file.h"
+#include "letter_pad.h"
 #include "lost_display_message.h"
 #include "qt_text.h"
 #include "qt_translation.h"
@@ -47,6 +48,12 @@ void BringToFront(crossword::TForm1& form) {
     form.raise();
     front->raise();
     front->activateWindow();
+}
+
+// The letter pad as the command line says, by default where Qt reports a touch screen.
+bool LetterPadWanted(crossword::CommandLine::Touch pad) {
+    using Touch = crossword::CommandLine::Touch;
+    return pad == Touch::Shown || (pad == Touch::WhereTouchScreen && crossword::TouchScreenPresent());
 }
 
 }  // namespace
@@ -120,6 +127,7 @@ int main(int argc, char* argv[]) {
     const crossword::Puzzle& puzzle = lesson ? lesson->File.puzzle() : crossword::BuiltInPuzzle;
     auto Form1 = lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), puzzle, lesson->File.ShownCredit())
                         : std::make_unique<crossword::TForm1>(display.Monitor());
+    if (LetterPadWanted(command.Pad)) Form1->ShowLetterPad();
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.
     auto Form2 = std::make_unique<crossword::TForm2>(*Form1);

@@ -19,6 +19,9 @@ inline constexpr std::int32_t CellPitch = 31;  // between neighbouring cells, bo
 constexpr std::int32_t DesignNumberLabelTop(int r) { return 85 + CellPitch * (r - 1); }
 constexpr std::int32_t DesignPictureTop(int r) { return 75 + CellPitch * (r - 1); }
 inline constexpr std::int32_t DesignPictureLeft = 104;  // until the row is first solved
+// The clue lines under the board, one per row slot, whether the row is used or not.
+constexpr std::int32_t ClueLineTop(int r) { return 512 + 16 * (r - 1); }
+inline constexpr std::int32_t ClueLineHeight = 18;
 
 struct CellPlace {
     int Row = 0;    // 1..RowCount

@@ -17,6 +17,7 @@
 #include "design_fonts.h"
 #include "embossed_label.h"
 #include "full_screen_keeper.h"
+#include "letter_pad.h"
 #include "pictures.h"
 #include "qt_text.h"
 #include "text_fit.h"
@@ -129,7 +130,7 @@ void TForm1::CreateDesignedControls() {
     const QFont clueFont = ClueLineFont();
     auto clueLine = [&](int r) {
         Lbl[r - 1] = NewLabel(ClientArea, QStringLiteral("текст%1\nпродолж").arg(r), clueFont,
-                              {72, 512 + 16 * (r - 1), ClueLineWidth, 18});
+                              {72, ClueLineTop(r), ClueLineWidth, ClueLineHeight});
         Lbl[r - 1]->setWordWrap(true);
     };
     clueLine(1);
@@ -363,6 +364,17 @@ void TForm1::ShowMessage(const DialogMessage& message) {
     MessageClosed();
     // Back to the main window, whose focus returns to the control that had it.
     activateWindow();
+}
+
+void TForm1::ShowLetterPad() {
+    if (Pad) return;
+    Pad = new LetterPad(ClientArea);
+    Pad->move(LetterPadStart.Left, LetterPadStart.Top);
+    Pad->show();
+    Button1->move(HintButtonLeftBesidePad, Button1->y());
+    // A long press on a touch screen may come as a right click: a cell's
+    // context menu would paste into it.
+    for (TEdit* edit : Cells) edit->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 void TForm1::ShowNotice(const QString& caption, const QString& text) {

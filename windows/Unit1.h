@@ -22,6 +22,7 @@ class QPushButton;
 
 namespace crossword {
 
+class LetterPad;
 class TEdit;
 class TForm2;
 
@@ -44,6 +45,10 @@ public:
     // It opens without waiting; while it is open a second word replaces it.
     void ShowNotice(const QString& caption, const QString& text);
 
+    // Shows the letter pad for a touch screen, where it covers nothing of
+    // the board, and moves «подсказка» beside «закрыть» to make room.
+    void ShowLetterPad();
+
     const Game& game() const { return *game_; }
     // Cell n, 1..CellCount.
     TEdit* cell(int n) const { return Cells[static_cast<std::size_t>(n - 1)]; }
@@ -60,6 +65,7 @@ public:
     QLabel* Label3;
     QPushButton* Button1;
     QPushButton* Button2;
+    LetterPad* Pad = nullptr;  // only once ShowLetterPad has run
 
     std::int32_t FormWidth = 0;
     std::int32_t FormHeight = 0;

@@ -36,6 +36,13 @@ void TEdit::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+// A second press on the same spot within the double-click time comes as a
+// double click alone, with no press: it starts a click as a press does.
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    QLineEdit::mouseDoubleClickEvent(event);
+}
+
 void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     const bool click =
         pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());

@@ -100,6 +100,11 @@ run print_two_files 2 '' 'crossword: лишний аргумент «bad.crosswo
 run help 0 'Использование: crossword \[ФАЙЛ\]*--check ФАЙЛ*--print \[ФАЙЛ\] -o ЛИСТ.pdf*--example*--version*' '' --help
 run help_wins 0 'Использование:*' '' --check good.crossword --help
 run version 0 'crossword 1.*' '' --version
+run help_touch 0 '*--touch*интерактивной доске*--no-touch*' '' --help
+run touch_and_no_touch 2 '' 'crossword: «--touch» и «--no-touch» вместе*' --touch --no-touch good.crossword
+run touch_with_check 2 '' 'crossword: «--touch» — только для игры*' --touch --check good.crossword
+run no_touch_with_example 2 '' 'crossword: «--no-touch» — только для игры*' --example --no-touch
+run touch_missing_file 2 '' 'crossword: nothing.crossword: нет такого файла' --touch nothing.crossword
 # The file after --check is a file, whatever it looks like.
 cp good.crossword ./-x.crossword
 run option_like_file 0 '-x.crossword: ключевое слово «к»*' '' --check -x.crossword

@@ -76,10 +76,10 @@ install_tree() {
     finish
 }
 
-# The value of KEY in the [Desktop Entry] group of file $1.
+# The value of KEY in the [Desktop Entry] group of file $1, or in GROUP.
 desktop_value() {
-    awk -v key="$2" '
-        /^\[/ { in_entry = ($0 == "[Desktop Entry]") }
+    awk -v key="$2" -v group="[${3:-Desktop Entry}]" '
+        /^\[/ { in_entry = ($0 == group) }
         in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
@@ -107,6 +107,16 @@ desktop() {
     for key in Name Comment "Comment[ru]"; do
         [ -n "$(desktop_value "$entry" "$key")" ] || fail "the entry has no $key"
     done
+
+    # The menu's action for the interactive whiteboard, beside any other action.
+    [[ ";$(desktop_value "$entry" Actions)" == *";whiteboard;"* ]] || fail "Actions does not list whiteboard"
+    local group="Desktop Action whiteboard"
+    for pair in "Exec=$program --touch %f" "Name[ru]=Играть на интерактивной доске"; do
+        key=${pair%%=*}
+        value=$(desktop_value "$entry" "$key" "$group")
+        [ "$value" = "${pair#*=}" ] || fail "$key of the whiteboard action is '$value', expected '${pair#*=}'"
+    done
+    [ -n "$(desktop_value "$entry" Name "$group")" ] || fail "the whiteboard action has no Name"
 
     # What the entry names must be there: the program on the PATH, the icon in the theme.
     local exec icon

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "letter_pad.h"
 #include "pictures.h"
 #include "window_driver.h"
 
@@ -64,6 +65,14 @@ TEST(Background, ButtonsStandOnPlainParchment) {
     }
     // The laurel itself is still there, between the clue panel and the frame.
     EXPECT_LT(DarkestUnder(picture, {380, 692, 240, 20}), 0.2);
+}
+
+TEST(Background, TheHintButtonBesideTheLetterPadStandsOnPlainParchment) {
+    WindowDriver w;
+    w.form->ShowLetterPad();
+    const QRect around = w.form->Button1->geometry().adjusted(-10, -4, 10, 2);
+    EXPECT_FALSE(around.intersects(w.form->Pad->geometry()));
+    EXPECT_GE(DarkestUnder(Background(), around), PlainParchment);
 }
 
 TEST(Background, CreditLineReadsAtThreeToOneOnItsBand) {

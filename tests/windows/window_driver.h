@@ -85,6 +85,34 @@ public:
         AwaitReturnFromDialog();
     }
 
+    // A finger's tap on the widget's middle, on a touch screen: Qt makes
+    // the mouse events of widgets that take no touch events from it.
+    void Tap(QWidget* widget) {
+        TapNow(widget);
+        AwaitReturnFromDialog();
+    }
+    // The same, inside the dialog's own event loop.
+    static void TapNow(QWidget* widget) {
+        TouchDown(widget);
+        QTest::touchEvent(widget->window(), TouchScreen()).release(0, widget->rect().center(), widget);
+    }
+    // A finger put down, moved and lifted, at points of the widget.
+    static void TouchDown(QWidget* widget, std::optional<QPoint> at = std::nullopt) {
+        QTest::touchEvent(widget->window(), TouchScreen())
+            .press(0, at.value_or(widget->rect().center()), widget);
+    }
+    static void TouchMove(QWidget* widget, QPoint at) {
+        QTest::touchEvent(widget->window(), TouchScreen()).move(0, at, widget);
+    }
+    void TouchUp(QWidget* widget, QPoint at) {
+        QTest::touchEvent(widget->window(), TouchScreen()).release(0, at, widget);
+        AwaitReturnFromDialog();
+    }
+    static QPointingDevice* TouchScreen() {
+        static QPointingDevice* const device = QTest::createTouchDevice();
+        return device;
+    }
+
     TEdit* Cell(int n) const { return form->cell(n); }
     int FocusedCell() const {
         auto* edit = qobject_cast<TEdit*>(QApplication::focusWidget());

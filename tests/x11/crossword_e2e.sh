@@ -11,10 +11,15 @@
 #                     type nothing: the crossword still comes out solved
 #   bad_file          a crossword file with mistakes shows them in a message
 #                     window, exits 1 once it is closed, and never touches the display
+#   touch             (crossword_e2e.sh PROGRAM touch SCREEN_PROBE) with --touch,
+#                     taps on the letter pad solve a row and then the whole
+#                     crossword, «ОК» and «закрыть» are tapped; and the screen
+#                     shows, outside the pad and the hint button, what it shows without it
 set -uo pipefail
 ulimit -c 0  # the crash cases leave no core files
 program=$1
 scenario=$2
+probe=${3:-}
 source "$(dirname "$0")/x_server.sh"
 source "$(dirname "$0")/program_driver.sh"
 
@@ -58,6 +63,28 @@ start_typing_case() {
 }
 
 send_to_group() { kill "-$1" -- "-$program_pid"; }
+
+# Taps on the letter pad, one per letter: tap_letters WORD. XTest, through
+# which xdotool acts, has no touch events, and this server has no touch
+# device to take them from: each tap is a click, as Qt makes one of a tap.
+# The pad stands at (4, 675) on the form, which is at (2, 2) in the window;
+# its keys, 40 x 40 at a pitch of 41, start 21 right of its edge and 3 below.
+alphabet=абвгдежзийклмнопрстуфхцчшщъыьэюя
+tap_letters() {
+    local LC_ALL=C.UTF-8 word=$1 i letter before index taps=()
+    for ((i = 0; i < ${#word}; i++)); do
+        letter=${word:i:1}
+        before=${alphabet%%"$letter"*}
+        index=${#before}
+        taps+=(mousemove --window "$window" $((6 + 21 + 41 * (index % 16) + 20)) $((677 + 3 + 41 * (index / 16) + 20))
+               click 1)
+    done
+    xdotool "${taps[@]}"
+}
+
+# A digest of the screen without cell 1 (its caret blinks) and, as the pad
+# changes them, the pad and both places of «подсказка».
+screen_beside_pad() { "$probe" 345,147,40,36 6,677,720,87 632,695,103,29 736,695,103,29; }
 
 case $scenario in
 quit)
@@ -135,6 +162,36 @@ bad_file)
     expect "the RandR change time" "$before" "$(randr_time)"
     grep -q "lesson.crossword:2: в ответе «пифагор» нет буквы в квадратных скобках" "$x_server_dir/program.out" ||
         fail "stderr lacks the error: $(cat "$x_server_dir/program.out")"
+    ;;
+touch)
+    start_x_server dummy
+    case_name=without_the_pad
+    start_mode=1024x768
+    reset_display
+    start_program || exit 1
+    sleep 0.7  # its first frame
+    without=$(screen_beside_pad)
+    press_escape
+    wait_for_exit
+
+    case_name=touch
+    program_args=(--touch)
+    start_program || exit 1
+    sleep 0.7
+    expect "the screen beside the pad" "$without" "$(screen_beside_pad)"
+    # Row 1's thumbs-up, beside its number once solved: a pixel of the thumb.
+    thumb() { "$probe" --pixel 311 171; }
+    before=$(thumb)
+    tap_letters пифагор
+    eventually eval '[ "$(thumb)" = "247 193 74" ]' || fail "no thumbs-up beside row 1: $before, then $(thumb)"
+    tap_letters биссектрисатупоугольныйсторонакатетвершинамедианауголотрезоквысота
+    eventually completion_open || fail "the completion message did not open: a tap was lost"
+    # Its «ОК», 75 x 25 at (152, 136) in the message.
+    xdotool mousemove --window "$named_window" 189 148 click 1
+    eventually completion_closed || fail "«ОК» did not close the completion message"
+    click_close
+    wait_for_exit
+    expect "the exit code" 0 "$exit_code"
     ;;
 *)
     echo "crossword_e2e.sh: unknown scenario $scenario" >&2

@@ -37,10 +37,11 @@ find_program_window() {
 
 # Starts the program in a process group of its own, as a shell runs a job,
 # and waits for its window. Arguments, if any, are variables to set in its
-# environment (NAME=VALUE).
+# environment (NAME=VALUE); the program's own are in program_args.
+program_args=()
 start_program() {
     set -m
-    env "$@" "$program" >"$x_server_dir/program.out" 2>&1 &
+    env "$@" "$program" "${program_args[@]}" >"$x_server_dir/program.out" 2>&1 &
     program_pid=$!
     set +m
     # Searched again until found: xdotool gives up on the first X error, which
