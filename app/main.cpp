@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "design_scale.h"
+#include "frame_safe_close.h"
 #include "lesson_file.h"
 #include "lost_display_message.h"
 #include "qt_translation.h"
@@ -22,6 +23,8 @@
 int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
     if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
+    // Asked to end while it starts, the program ends its own way once it can.
+    crossword::DeferShutdownSignals();
     std::optional<crossword::LessonFile> lesson;
     if (!command.File.empty() && !(lesson = crossword::ReadLessonFile(command.File)))
         return crossword::ExitUsage;
@@ -37,6 +40,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
+    // From here on, should the display go away, at any moment.
+    crossword::ReportLostDisplayInOneLine();
     // Forked while the process has one thread; destroyed last.
     auto guardian = crossword::RestoreGuardian::Start();
     // Fonts and pictures get ready on other threads while QApplication starts.
@@ -45,7 +50,8 @@ int main(int argc, char* argv[]) {
     QApplication application(qtArgc, argv);
     // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
-    crossword::ReportLostDisplayInOneLine();
+    // Under Wayland a window closes only between two of its frames: Qt 6.4 could abort otherwise.
+    const crossword::FrameSafeClose frameSafeClose;
     const crossword::SingleInstance instance;
     if (instance.AnotherRuns()) {
         // Qt's font database ends fontconfig when the application goes: its

@@ -17,10 +17,13 @@ std::optional<sockaddr_un> UnixAddress(const QByteArray& path) {
 
 bool SomeoneListensAt(const QByteArray& path) {
     const auto address = UnixAddress(path);
-    if (!address) return false;
+    return address && SomeoneListensAt(*address);
+}
+
+bool SomeoneListensAt(const sockaddr_un& address) {
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
-    const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0;
+    const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return listens;
 }

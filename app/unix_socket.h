@@ -16,5 +16,7 @@ std::optional<sockaddr_un> UnixAddress(const QByteArray& path);
 // Whether a process listens on the socket at that path: a connection is
 // made and closed at once.
 bool SomeoneListensAt(const QByteArray& path);
+// The same at that address; async-signal-safe.
+bool SomeoneListensAt(const sockaddr_un& address);
 
 }  // namespace crossword
