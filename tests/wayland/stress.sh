@@ -6,7 +6,7 @@
 # natively or through Xwayland, with a font cache of its own that is empty
 # (or, every other start, fontconfig's system cache left out as well), and
 # is ended one of three ways:
-#   ask         SIGTERM to the program: status 0
+#   ask         SIGTERM to the program, once it catches it: status 0
 #   compositor  Weston stopped: status 1 and one line of the program's own
 #   both        SIGTERM, then Weston stopped while the program ends: status 0,
 #               or 1 and the program's line
@@ -65,6 +65,20 @@ window_drawn() {  # scenario, start's folder, X display
     else
         DISPLAY=$3 xdotool search --onlyvisible --name '^Кроссворд «Зелмарит»$' >/dev/null 2>&1
     fi
+}
+
+# Whether the program catches SIGTERM already: its first instructions do
+# that, and before them the process is not yet the program's.
+catches_term() {
+    local caught
+    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$program" ] || return 1
+    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
+    [ -n "$caught" ] && (((16#$caught >> 14) & 1))
+}
+ask_to_end() {
+    local i
+    for ((i = 0; i < 200; i++)); do catches_term "$1" && break; has_ended "$1" && return; sleep 0.005; done
+    kill -TERM "$1" 2>/dev/null
 }
 
 # What the start wrote to stderr, less libwayland's protocol log.
@@ -135,12 +149,16 @@ one_start() {
         exec "$program" >"$dir/output" 2>&1
     ) &
     program_pid=$!
-    # Half the starts are ended at any moment from the first instruction to
-    # well after the window is drawn, with caches as cold as these; the other
-    # half in the moments just after Qt's Wayland plugin drew its first
-    # buffer, or its X window appeared.
-    if ((RANDOM % 2)); then
+    # A third of the starts are ended at any moment from the first
+    # instruction to well after the window is drawn, with caches as cold as
+    # these; a third while it starts (its connection to the display, Qt's
+    # start, the fonts); a third in the moments just after Qt's Wayland
+    # plugin drew its first buffer, or its X window appeared.
+    local moment=$((RANDOM % 3))
+    if ((moment == 0)); then
         sleep "$(random_delay 2500)"
+    elif ((moment == 1)); then
+        sleep "$(random_delay 150)"
     else
         for ((i = 0; i < 500; i++)); do
             window_drawn "$scenario" "$dir" "$display" && break
@@ -152,10 +170,10 @@ one_start() {
         sleep "$(random_delay 300)"
     fi
     case $ending in
-        ask) kill -TERM "$program_pid" 2>/dev/null ;;
+        ask) ask_to_end "$program_pid" ;;
         compositor) kill -TERM "$weston_pid" 2>/dev/null ;;
         both)
-            kill -TERM "$program_pid" 2>/dev/null
+            ask_to_end "$program_pid"
             sleep "$(random_delay 300)"
             kill -TERM "$weston_pid" 2>/dev/null
             ;;
