@@ -10,6 +10,7 @@
 #include "command_line.h"
 #include "commands.h"
 #include "design_scale.h"
+#include "end_before_qt_teardown.h"
 #include "frame_safe_close.h"
 #include "lesson_file.h"
 #include "lost_display_message.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[]) {
     crossword::StartupPreload preload;
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
+    crossword::EndBeforeQtTeardown endBeforeQtTeardown;
     // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
     // Under Wayland a window closes only between two of its frames: Qt 6.4 could abort otherwise.
@@ -89,5 +91,5 @@ int main(int argc, char* argv[]) {
 
     Form1->show();
     Form1->activateWindow();
-    return application.exec();
+    return endBeforeQtTeardown.AfterEventLoop(application.exec());
 }
