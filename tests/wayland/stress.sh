@@ -17,6 +17,7 @@
 # other servers starting beside the program.
 set -uo pipefail
 program=$(realpath "$1")
+source "$(dirname "$0")/../x11/program_driver.sh"
 starts=${2:-200}
 seconds=${3:-600}
 jobs=${4:-4}
@@ -45,50 +46,37 @@ cat >"$work/fonts.conf" <<'EOF'
 EOF
 
 # A random delay of 0 to $1 ms, as sleep takes it.
-random_delay() { printf '%d.%03d' $((RANDOM % ($1 + 1) / 1000)) $((RANDOM % ($1 + 1) % 1000)); }
-has_ended() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
-    stat=${stat##*) }
-    [ "${stat%% *}" = Z ]
+random_delay() {
+    local ms=$((RANDOM % ($1 + 1)))
+    printf '%d.%03d' $((ms / 1000)) $((ms % 1000))
 }
 # Waits up to $2 tenths of a second for our child $1 to end.
 await_end() {
     local i
-    for ((i = 0; i < $2; i++)); do has_ended "$1" && return 0; sleep 0.1; done
-    has_ended "$1"
+    for ((i = 0; i < $2; i++)); do gone "$1" && return 0; sleep 0.1; done
+    gone "$1"
 }
 
 window_drawn() {  # scenario, start's folder, X display
     if [ "$1" != xwayland ]; then
         grep -saq 'create_buffer(new id wl_buffer@[0-9]*, [0-9]*, 1280, 1024,' "$2/output"
     else
-        DISPLAY=$3 xdotool search --onlyvisible --name '^Кроссворд «Зелмарит»$' >/dev/null 2>&1
+        DISPLAY=$3 xdotool search --onlyvisible --name "^$window_title\$" >/dev/null 2>&1
     fi
 }
 
-# Whether the program catches SIGTERM already: its first instructions do
-# that, and before them the process is not yet the program's.
-catches_term() {
-    local caught
-    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$program" ] || return 1
-    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
-    [ -n "$caught" ] && (((16#$caught >> 14) & 1))
-}
+# SIGTERM once the program catches it: before, the process is not yet the program's.
 ask_to_end() {
     local i
-    for ((i = 0; i < 200; i++)); do catches_term "$1" && break; has_ended "$1" && return; sleep 0.005; done
+    for ((i = 0; i < 200; i++)); do catches_term "$1" && break; gone "$1" && return; sleep 0.005; done
     kill -TERM "$1" 2>/dev/null
 }
-
-# What the start wrote to stderr, less libwayland's protocol log.
-program_words() { grep -asv '^\[ *[0-9]*\.[0-9]*\] ' "$1/output" | grep -av '^$'; }
 
 # Judges the start in $1 (scenario, ending, status): prints nothing when it
 # ended the program's way, else what was wrong.
 verdict() {
     local dir=$1 ending=$2 status=$3 words
-    words=$(program_words "$dir")
+    words=$(program_words "$dir/output")
     compgen -G "$dir/core*" >/dev/null && { echo "a core dump (status $status)"; return; }
     case $ending:$status in
         ask:0 | both:0) [ -z "$words" ] || echo "status 0, but it said: $words" ;;
@@ -162,7 +150,7 @@ one_start() {
     else
         for ((i = 0; i < 500; i++)); do
             window_drawn "$scenario" "$dir" "$display" && break
-            has_ended "$program_pid" && break
+            gone "$program_pid" && break
             sleep 0.02
         done
         # Still starting after 10 s: how it stands.
