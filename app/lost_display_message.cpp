@@ -3,11 +3,11 @@
 #include "unix_socket.h"
 #include "window_system.h"
 
+#include <QtGui/qguiapplication_platform.h>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
 #include <QThread>
-#include <QtGui/qguiapplication_platform.h>
 
 #include <signal.h>
 #include <unistd.h>
@@ -98,7 +98,8 @@ void ReportCrashesForLostDisplay() {
 }
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if ((type != QtDebugMsg && IsLostDisplay(message)) || IsAboutLostX(type, context) || GoneWhileStarting(type))
+    if ((type != QtDebugMsg && IsLostDisplay(message)) || IsAboutLostX(type, context) ||
+        GoneWhileStarting(type))
         EndForLostDisplay();
     qtHandler(type, context, message);
 }

@@ -18,7 +18,8 @@ bool Shown(const QWidget& window) { return window.isVisible() && window.windowHa
 
 // A dialog of that window, shown: one the window system keeps above it.
 bool IsShownDialogOf(const QWidget& other, const QWidget& window) {
-    return &other != &window && Shown(other) && other.windowHandle()->transientParent() == window.windowHandle();
+    return &other != &window && Shown(other) &&
+           other.windowHandle()->transientParent() == window.windowHandle();
 }
 
 bool HasShownDialog(const QWidget& window) {
@@ -30,7 +31,8 @@ bool HasShownDialog(const QWidget& window) {
 }  // namespace
 
 FrameSafeClose::FrameSafeClose(Platforms platforms) {
-    if (platforms == Platforms::Wayland && !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+    if (platforms == Platforms::Wayland &&
+        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     waitLimit_.setSingleShot(true);
     waitLimit_.setInterval(kFrameWaitMs);
@@ -97,10 +99,11 @@ void FrameSafeClose::CloseQuietWindows() {
 }
 
 FrameSafeClose::Closing* FrameSafeClose::Find(const QObject* windowOrHandle) {
-    const auto found = std::find_if(closing_.begin(), closing_.end(), [windowOrHandle](const Closing& closing) {
-        return closing.window &&
-               (closing.window == windowOrHandle || closing.window->windowHandle() == windowOrHandle);
-    });
+    const auto found =
+        std::find_if(closing_.begin(), closing_.end(), [windowOrHandle](const Closing& closing) {
+            return closing.window &&
+                   (closing.window == windowOrHandle || closing.window->windowHandle() == windowOrHandle);
+        });
     return found == closing_.end() ? nullptr : &*found;
 }
 
