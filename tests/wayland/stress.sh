@@ -3,18 +3,20 @@
 # each start at a random moment, from its first instruction to its last:
 #   stress.sh PROGRAM [STARTS] [SECONDS] [JOBS]
 # (default 200 starts, at most 600 s, 4 starts at a time). Each start runs
-# natively or through Xwayland, with a font cache of its own that is empty
-# (or, every other start, fontconfig's system cache left out as well), and
-# is ended one of three ways:
+# natively (chosen by the session, or by QT_QPA_PLATFORM beside an X
+# display) or through Xwayland, with a font cache of its own that is empty
+# (or, every other pair of starts, fontconfig's system cache left out as
+# well), and is ended one of three ways:
 #   ask         SIGTERM to the program, once it catches it: status 0
 #   compositor  Weston stopped: status 1 and one line of the program's own
 #   both        SIGTERM, then Weston stopped while the program ends: status 0,
 #               or 1 and the program's line
 # Any other ending (an abort, a crash, a hang, Qt's words) fails the run; its
 # start's output, Wayland protocol log and the backtraces of a core dump are
-# kept under STRESS_KEEP (default /tmp/crossword-stress-failures) and the
-# first lines shown. Starts at the same moment stand for the test suite's
-# other servers starting beside the program.
+# kept in a folder under STRESS_KEEP (default /tmp/crossword-stress-failures)
+# and their first lines shown. Starts at the same moment stand for the test
+# suite's other servers starting beside the program. STRESS_SCENARIOS
+# (native, native-by-user, xwayland) and STRESS_ENDINGS narrow them down.
 set -uo pipefail
 program=$(realpath "$1")
 source "$(dirname "$0")/../x11/program_driver.sh"
@@ -25,10 +27,18 @@ keep=${STRESS_KEEP:-/tmp/crossword-stress-failures}
 work=$(mktemp -d "${TMPDIR:-/tmp}/crossword-stress.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM HUP
-for tool in weston Xwayland gdb; do
-    command -v "$tool" >/dev/null || { echo "stress: $tool is not installed" >&2; exit 1; }
+# Without Weston (or all its starts failing) the run is skipped (exit 77), except under CI=true.
+cannot_run() {
+    echo "stress: $1" >&2
+    if [ "${CI:-}" = true ]; then exit 1; fi
+    exit 77
+}
+for tool in weston Xwayland gdb xdotool; do
+    command -v "$tool" >/dev/null || cannot_run "$tool is not installed"
 done
-mkdir -p "$keep"
+# Endings, not leaks, are looked at here: a sanitized build checks leaks elsewhere.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+keep=$keep/run-$(date +%Y%m%d-%H%M%S)-$$
 lost_line_start="crossword: lost the connection to the display "
 no_display_start="crossword: cannot open the display"
 
@@ -87,16 +97,26 @@ verdict() {
     esac
 }
 
-# Keeps what a failed start left, with the backtraces of its core dumps.
+# Keeps what a failed start left, with the backtraces of its core dumps,
+# and prints its first lines: the program's words, the crashing thread's
+# frames, the end of the protocol log.
 keep_failure() {
     local dir=$1 name=$2 core
     for core in "$dir"/core*; do
         [ -f "$core" ] || continue
-        gdb -batch -nx -ex "info threads" -ex "thread apply all bt" "$program" "$core" >"$core.bt" 2>&1
+        gdb -batch -nx -ex "bt 12" -ex "thread apply all bt" "$program" "$core" >"$core.bt" 2>&1
         rm -f "$core"
+        echo "  backtrace ($(basename "$core").bt), after the frame gdb shows as it opens the core:"
+        grep '^#' "$core.bt" | sed '1d' | head -n 12 | sed 's/^/    /'
     done
+    echo "  what it said:"
+    program_words "$dir/output" | head -n 5 | sed 's/^/    /'
+    echo "  the end of its protocol log:"
+    grep -a '^\[ *[0-9]*\.[0-9]*\] ' "$dir/output" | tail -n 5 | sed 's/^/    /'
     rm -rf "${dir:?}/session"
+    mkdir -p "$keep"
     mv "$dir" "$keep/$name"
+    echo "  kept in $keep/$name"
 }
 
 # One start: number, scenario, ending. Prints one line: ok, or FAIL and why.
@@ -107,9 +127,8 @@ one_start() {
     local socket=crossword-stress-$$-$n weston_pid program_pid status problem display=
     (
         cd "$dir" || exit 1
-        export XDG_RUNTIME_DIR=$dir/session
-        exec setpriv --pdeathsig KILL weston --backend=headless-backend.so --width=1280 --height=1024 \
-            --xwayland --socket="$socket" --idle-time=0 >"$dir/weston.log" 2>&1
+        XDG_RUNTIME_DIR=$dir/session exec setpriv --pdeathsig KILL weston --backend=headless-backend.so \
+            --width=1280 --height=1024 --xwayland --socket="$socket" --idle-time=0 >"$dir/weston.log" 2>&1
     ) &
     weston_pid=$!
     local i
@@ -188,24 +207,27 @@ one_start() {
         rm -rf "$dir"
         echo "ok $n $scenario $ending"
     else
-        keep_failure "$dir" "start-$n-$scenario-$ending"
         echo "FAIL $n $scenario $ending: $problem"
+        keep_failure "$dir" "start-$n-$scenario-$ending"
     fi
 }
 
-read -ra scenarios <<<"${STRESS_SCENARIOS:-native xwayland}"
+read -ra scenarios <<<"${STRESS_SCENARIOS:-native xwayland native-by-user}"
 read -ra endings <<<"${STRESS_ENDINGS:-ask compositor both}"
 deadline=$((SECONDS + seconds))
 results=$work/results
 : >"$results"
 for ((n = 1; n <= starts && SECONDS < deadline; n++)); do
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n; done
-    one_start "$n" "${scenarios[n % ${#scenarios[@]}]}" "${endings[RANDOM % ${#endings[@]}]}" >>"$results" &
+    # Each start's lines at once, so that those of starts side by side do not mix.
+    (one_start "$n" "${scenarios[n % ${#scenarios[@]}]}" "${endings[RANDOM % ${#endings[@]}]}" \
+        >"$work/result-$n"; cat "$work/result-$n" >>"$results") &
 done
 wait
-grep '^FAIL' "$results"
+grep -v '^ok\|^skip' "$results"
 ran=$(grep -c '^\(ok\|FAIL\)' "$results")
 failed=$(grep -c '^FAIL' "$results")
 skipped=$(grep -c '^skip' "$results")
-echo "stress: $ran starts, $failed failed, $skipped skipped; failures kept in $keep"
-[ "$failed" -eq 0 ] && [ "$ran" -gt 0 ]
+echo "stress: $ran starts, $failed failed, $skipped skipped"
+[ "$ran" -gt 0 ] || cannot_run "Weston did not start"
+[ "$failed" -eq 0 ]
