@@ -59,11 +59,13 @@ bool XConnectionBroken() {
     return x11 && x11->connection() && xcb_connection_has_error(x11->connection());
 }
 
-// Qt's warnings about the display (a shared-memory segment it could not
-// get, say) that come once the X server has gone, before it tells so.
-bool IsAboutLostX(QtMsgType type, const QMessageLogContext& context) {
+// Qt's warnings about the display (a shared-memory segment or an EGL display
+// it could not get, say) that come once the display has gone, before it
+// tells so.
+bool IsAboutLostDisplay(QtMsgType type, const QMessageLogContext& context) {
     return (type == QtWarningMsg || type == QtCriticalMsg) && context.category &&
-           QLatin1String(context.category).startsWith(QLatin1String("qt.qpa.")) && XConnectionBroken();
+           QLatin1String(context.category).startsWith(QLatin1String("qt.qpa.")) &&
+           (XConnectionBroken() || DisplayGone());
 }
 
 // Qt would end the program with exit() from its event thread, or with an
@@ -98,7 +100,7 @@ void ReportCrashesForLostDisplay() {
 }
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if ((type != QtDebugMsg && IsLostDisplay(message)) || IsAboutLostX(type, context) ||
+    if ((type != QtDebugMsg && IsLostDisplay(message)) || IsAboutLostDisplay(type, context) ||
         GoneWhileStarting(type))
         EndForLostDisplay();
     qtHandler(type, context, message);

@@ -229,5 +229,7 @@ ran=$(grep -c '^\(ok\|FAIL\)' "$results")
 failed=$(grep -c '^FAIL' "$results")
 skipped=$(grep -c '^skip' "$results")
 echo "stress: $ran starts, $failed failed, $skipped skipped"
+# How many of each scenario and ending ran.
+awk '/^(ok|FAIL) / { n[$3 " " $4]++ } END { for (k in n) print "  " n[k], k }' "$results" | sort -k2
 [ "$ran" -gt 0 ] || cannot_run "Weston did not start"
 [ "$failed" -eq 0 ]
