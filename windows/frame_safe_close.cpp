@@ -51,9 +51,11 @@ bool FrameSafeClose::eventFilter(QObject* watched, QEvent* event) {
         Hold(*window);
         return true;
     }
-    if (event->type() == QEvent::UpdateRequest) {
-        // Qt has taken the window's frame callback, and delivers no other
-        // update request before the next: the window draws nothing more.
+    // The platform's update request, to the window's QWindow (Qt's widgets
+    // post theirs, which tell nothing of frames, to the widget itself): Qt
+    // has taken the window's frame callback, and delivers no other update
+    // request before the next, while the window draws nothing more.
+    if (event->type() == QEvent::UpdateRequest && watched->isWindowType()) {
         if (Closing* closing = Find(watched)) {
             closing->quiet = true;
             CloseQuietWindows();

@@ -230,6 +230,6 @@ failed=$(grep -c '^FAIL' "$results")
 skipped=$(grep -c '^skip' "$results")
 echo "stress: $ran starts, $failed failed, $skipped skipped"
 # How many of each scenario and ending ran.
-awk '/^(ok|FAIL) / { n[$3 " " $4]++ } END { for (k in n) print "  " n[k], k }' "$results" | sort -k2
+awk '/^(ok|FAIL) / { sub(":$", "", $4); n[$3 " " $4]++ } END { for (k in n) print "  " n[k], k }' "$results" | sort -k2
 [ "$ran" -gt 0 ] || cannot_run "Weston did not start"
 [ "$failed" -eq 0 ]

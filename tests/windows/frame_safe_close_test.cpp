@@ -55,9 +55,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Hide && watched->isWidgetType()) hidden.push_back(watched);
         // The guard filters the application's events, before this one sees them.
-        if (event->type() == QEvent::UpdateRequest) {
-            auto* handle = static_cast<QWindow*>(watched);
-            if (!handle->isVisible()) hiddenDuringUpdateRequest.push_back(handle);
+        if (event->type() == QEvent::UpdateRequest && watched->isWindowType()) {
+            if (!static_cast<QWindow*>(watched)->isVisible()) hiddenDuringUpdateRequest.push_back(watched);
         }
         return false;
     }
@@ -72,6 +71,11 @@ TEST(FrameSafeClose, AWindowClosesWhileItsNextUpdateRequestIsHandledDrawingNothi
 
     EXPECT_FALSE(window.close()) << "not at once";
     EXPECT_TRUE(window.isVisible());
+    // The widget's own update request, which Qt's widgets post to repaint,
+    // tells nothing of frames.
+    QEvent widgetsUpdateRequest(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window, &widgetsUpdateRequest);
+    EXPECT_TRUE(window.isVisible()) << "closed at the widget's own update request";
     const int paintsBefore = window.paints;
     window.update();
     window.repaint();
