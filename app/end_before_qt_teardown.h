@@ -16,13 +16,13 @@ public:
     // Create it right after the QApplication, so that it is destroyed just
     // before it.
     EndBeforeQtTeardown() = default;
-    // Under Wayland, after AfterEventLoop: ends the process with that status.
+    // Under Wayland, once Status was given: ends the process with it.
     ~EndBeforeQtTeardown();
     EndBeforeQtTeardown(const EndBeforeQtTeardown&) = delete;
     EndBeforeQtTeardown& operator=(const EndBeforeQtTeardown&) = delete;
 
-    // The event loop's status, which the program ends with.
-    int AfterEventLoop(int status) {
+    // The status main returns, which the program ends with.
+    int Status(int status) {
         status_ = status;
         return status;
     }

@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
     crossword::StartupPreload preload;
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
+    // Destroyed just before the application: under Wayland the program ends there.
     crossword::EndBeforeQtTeardown endBeforeQtTeardown;
     // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
@@ -59,7 +60,7 @@ int main(int argc, char* argv[]) {
         // Qt's font database ends fontconfig when the application goes: its
         // set-up on the other thread must be over by then, or the two race.
         preload.AwaitFonts();
-        return 0;  // the running one comes to the front instead
+        return endBeforeQtTeardown.Status(0);  // the running one comes to the front instead
     }
     const auto qtTranslation = crossword::InstallQtTranslation();
     // A logout, Ctrl+C or kill closes the window the normal way, which restores the display.
@@ -68,7 +69,8 @@ int main(int argc, char* argv[]) {
 
     preload.AwaitFonts();
     // A bad file is reported before the display is switched.
-    if (lesson && !crossword::CheckBeforePlay(*lesson)) return crossword::ExitBadFile;
+    if (lesson && !crossword::CheckBeforePlay(*lesson))
+        return endBeforeQtTeardown.Status(crossword::ExitBadFile);
     // Form1's creation saves the screen size and switches the display.
     auto Form1 =
         lesson ? std::make_unique<crossword::TForm1>(*display, lesson->File.puzzle(), lesson->File.Credit())
@@ -91,5 +93,5 @@ int main(int argc, char* argv[]) {
 
     Form1->show();
     Form1->activateWindow();
-    return endBeforeQtTeardown.AfterEventLoop(application.exec());
+    return endBeforeQtTeardown.Status(application.exec());
 }
