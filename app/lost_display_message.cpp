@@ -37,11 +37,12 @@ bool IsLostDisplay(const QString& message) {
            message.startsWith(QLatin1String("The Wayland connection experienced a fatal error"));
 }
 
+// Whether nobody listens on the display's socket any more; async-signal-safe.
+bool DisplayGone() { return displaySocket && !SomeoneListensAt(*displaySocket); }
+
 // Whether the display has gone while Qt starts on it: it answered when the
 // window system was chosen, and whatever Qt says now (it cannot connect, or
 // read the keyboard's layout, or load its platform) is about that.
-bool DisplayGone() { return displaySocket && !SomeoneListensAt(*displaySocket); }
-
 bool GoneWhileStarting(QtMsgType type) {
     if (type == QtDebugMsg || !QCoreApplication::startingUp()) return false;
     for (int waited = 0;; waited += 50) {

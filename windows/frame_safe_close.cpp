@@ -88,9 +88,10 @@ void FrameSafeClose::CloseQuietWindows() {
         const QPointer<QWidget> window = ready->window;
         closing_.erase(ready);
         // Qt's Wayland plugin takes the window's frame lock to note the
-        // request, which the thread that took the callback holds until it
-        // has let go of the window: the window is then safe to destroy too.
-        window->windowHandle()->requestUpdate();
+        // request; the thread that took the callback holds it until it has
+        // done with the window: once that is over, the window is safe to
+        // destroy as well.
+        if (QWindow* handle = window->windowHandle()) handle->requestUpdate();
         passing_ = window;
         window->close();
         passing_ = nullptr;
