@@ -11,6 +11,8 @@
 #include "commands.h"
 #include "design_scale.h"
 #include "display_session.h"
+#include "end_before_qt_teardown.h"
+#include "frame_safe_close.h"
 #include "lesson_file.h"
 #include "letter_pad.h"
 #include "lost_display_message.h"
@@ -61,6 +63,8 @@ bool LetterPadWanted(crossword::CommandLine::Touch pad) {
 int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
     if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
+    // Asked to end while it starts, the program ends its own way once it can.
+    crossword::DeferShutdownSignals();
     std::optional<crossword::LessonFile> lesson;
     if (!command.File.empty()) {
         lesson = crossword::ReadLessonFile(command.File);
@@ -81,15 +85,20 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
+    // From here on, should the display go away, at any moment.
+    crossword::ReportLostDisplayInOneLine();
     // Forked while the process has one thread; destroyed last.
     auto guardian = crossword::RestoreGuardian::Start();
     // Fonts and pictures get ready on other threads while QApplication starts.
     crossword::StartupPreload preload;
     int qtArgc = 1;  // the arguments are the program's own, none for Qt
     QApplication application(qtArgc, argv);
+    // Destroyed just before the application: under Wayland the program ends there.
+    crossword::EndBeforeQtTeardown endBeforeQtTeardown;
     // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
-    crossword::ReportLostDisplayInOneLine();
+    // Under Wayland a window closes only between two of its frames: Qt 6.4 could abort otherwise.
+    const crossword::FrameSafeClose frameSafeClose;
     // Before the file's message window, whose buttons are Qt's.
     const auto qtTranslation = crossword::InstallQtTranslation();
     // A file that cannot be played says why, before anything else: in its
@@ -106,15 +115,15 @@ int main(int argc, char* argv[]) {
         // set-up on the other thread must be over by then, or the two race.
         preload.AwaitFonts();
         if (instance.claim() == crossword::SingleInstance::Claim::HandedOver)
-            return lesson ? lesson->ExitStatus() : crossword::ExitOk;
+            return endBeforeQtTeardown.Status(lesson ? lesson->ExitStatus() : crossword::ExitOk);
         std::fputs("crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
                    stderr);
         if (!playable) crossword::ShowFileProblems(*lesson);
-        return playable ? 1 : lesson->ExitStatus();
+        return endBeforeQtTeardown.Status(playable ? 1 : lesson->ExitStatus());
     }
     if (!playable) {
         crossword::ShowFileProblems(*lesson);
-        return lesson->ExitStatus();
+        return endBeforeQtTeardown.Status(lesson->ExitStatus());
     }
     // A logout, Ctrl+C or kill closes the window the normal way, and so
     // the display is restored below.
@@ -153,5 +162,6 @@ int main(int argc, char* argv[]) {
     const int status = application.exec();
     Form2.reset();
     Form1.reset();
-    return status;  // and the display session restores the display
+    // And the display session restores the display.
+    return endBeforeQtTeardown.Status(status);
 }

@@ -12,6 +12,12 @@ class QSocketNotifier;
 
 namespace crossword {
 
+// From now on those signals no longer end the process at once: one that
+// comes before a ShutdownSignals exists waits for it, and one after it has
+// gone changes nothing, as the program is ending its own way already. Call
+// first thing in main, before any thread starts.
+void DeferShutdownSignals();
+
 class ShutdownSignals : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +26,9 @@ public:
     ~ShutdownSignals() override;
 
 signals:
-    // Emitted from the event loop, once for each signal that came.
+    // Emitted from the event loop for the signals that came, once for each
+    // or once for several that came at the same moment; also for one that
+    // came, deferred, before this existed.
     void closeRequested();
 
 private:

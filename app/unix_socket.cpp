@@ -37,10 +37,17 @@ std::optional<sockaddr_un> UnixAddress(const QByteArray& path) {
 }
 
 bool SomeoneListensAt(const QByteArray& path) {
-    const int fd = Connect(path, 0);
+    const auto address = UnixAddress(path);
+    return address && SomeoneListensAt(*address);
+}
+
+// Async-signal-safe: a socket, a connect and a close.
+bool SomeoneListensAt(const sockaddr_un& address) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
+    const bool listens = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(fd);
-    return true;
+    return listens;
 }
 
 // On a Unix socket a connection is made at once or refused: with a full

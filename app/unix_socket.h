@@ -19,6 +19,8 @@ std::optional<sockaddr_un> UnixAddress(const QByteArray& path);
 // Whether a process listens on the socket at that path: a connection is
 // made and closed at once.
 bool SomeoneListensAt(const QByteArray& path);
+// The same at that address; async-signal-safe.
+bool SomeoneListensAt(const sockaddr_un& address);
 
 // A non-blocking connection to the socket at that path, or -1 when nobody
 // listens there or its queue of connections is full. The caller closes it.

@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 
-#include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
 #include <string_view>
 
@@ -17,18 +17,36 @@ namespace {
 constexpr const char* HowToStart =
     "запустите кроссворд из меню рабочего стола или из терминала в сеансе рабочего стола";
 
+// By XCB, which never ends the process: Xlib's default handler calls exit()
+// should the server go away between the connection and its end.
 bool CanOpenX(const char* name) {
-    Display* display = XOpenDisplay(name);
-    if (!display) return false;
-    XCloseDisplay(display);
-    return true;
+    xcb_connection_t* connection = xcb_connect(name, nullptr);
+    const bool opens = !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    return opens;
 }
 
-// Whether a Wayland compositor listens at $WAYLAND_DISPLAY.
-bool WaylandListens() {
+// The socket a Wayland compositor listens on for $WAYLAND_DISPLAY.
+QByteArray WaylandSocketPath() {
     const QByteArray name = qgetenv("WAYLAND_DISPLAY").isEmpty() ? "wayland-0" : qgetenv("WAYLAND_DISPLAY");
-    const QByteArray path = name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
+    return name.startsWith('/') ? name : qgetenv("XDG_RUNTIME_DIR") + '/' + name;
+}
+
+bool WaylandListens() {
+    const QByteArray path = WaylandSocketPath();
     return path.startsWith('/') && SomeoneListensAt(path);
+}
+
+// The socket of a local X display (":1", ":1.0", "unix:1"); empty for
+// another host's.
+QByteArray XSocketPath(QByteArray display) {
+    if (display.startsWith("unix:")) display.remove(0, 4);
+    if (!display.startsWith(':')) return {};
+    const qsizetype dot = display.indexOf('.');
+    const QByteArray number = display.mid(1, dot < 0 ? -1 : dot - 1);
+    bool isNumber = false;
+    number.toUInt(&isNumber);
+    return isNumber ? "/tmp/.X11-unix/X" + number : QByteArray();
 }
 
 bool WaylandPluginInstalled() {
@@ -69,8 +87,20 @@ std::optional<std::string> ChooseWindowSystem() {
     return std::nullopt;  // another platform (offscreen, vnc, ...) chosen by the user
 }
 
+std::optional<sockaddr_un> ChosenDisplaySocket() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.startsWith("wayland")) return UnixAddress(WaylandSocketPath());
+    if (platform.startsWith("xcb")) {
+        const QByteArray path = XSocketPath(qgetenv("DISPLAY"));
+        if (!path.isEmpty()) return UnixAddress(path);
+    }
+    return std::nullopt;
+}
+
 QString DisplayName() {
-    return QGuiApplication::platformName() == QLatin1String("wayland")
+    const QString platform =
+        qGuiApp ? QGuiApplication::platformName() : qEnvironmentVariable("QT_QPA_PLATFORM");
+    return platform.startsWith(QLatin1String("wayland"))
                ? qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"))
                : qEnvironmentVariable("DISPLAY");
 }

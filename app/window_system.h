@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <sys/un.h>
+
 #include <optional>
 #include <string>
 
@@ -17,9 +19,14 @@ namespace crossword {
 // a single thread (it sets the environment).
 std::optional<std::string> ChooseWindowSystem();
 
+// The Unix socket the display of the chosen platform ($QT_QPA_PLATFORM)
+// listens on: the Wayland compositor's, or a local X server's; nullopt for
+// another platform or host.
+std::optional<sockaddr_un> ChosenDisplaySocket();
+
 // The display Qt runs on, as its variable names it: $WAYLAND_DISPLAY (or
-// Wayland's default) on Wayland, else $DISPLAY. Call once the
-// QGuiApplication exists.
+// Wayland's default) on Wayland, else $DISPLAY. Before the QGuiApplication
+// exists, the one the chosen platform ($QT_QPA_PLATFORM) is to run on.
 QString DisplayName();
 
 }  // namespace crossword

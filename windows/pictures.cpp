@@ -10,6 +10,7 @@
 #include <cstring>
 #include <future>
 #include <map>
+#include <system_error>
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -174,7 +175,11 @@ void PreloadBuiltInPictures(std::initializer_list<const char*> paths) {
     for (const char* name : paths) {
         QString path = QString::fromUtf8(name);
         if (IsPng(path) || Preloaded().count(path)) continue;  // Qt's PNG decoder stays on this thread
-        Preloaded().emplace(path, std::async(std::launch::async, DecodeBuiltInPicture, path));
+        try {
+            Preloaded().emplace(path, std::async(std::launch::async, DecodeBuiltInPicture, path));
+        } catch (const std::system_error&) {
+            return;  // no thread to spare: the pictures are decoded when first shown
+        }
     }
 }
 

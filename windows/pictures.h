@@ -23,8 +23,9 @@ QImage BuiltInPicture(const QString& path);
 // Starts decoding these built-in JPEG and GIF pictures, each on a thread of
 // its own, so that the work overlaps with whatever this thread does next.
 // The next BuiltInPicture of one of them takes that result, waiting for it
-// if need be, instead of decoding the picture again. Call both from the
-// same thread.
+// if need be, instead of decoding the picture again; one that got no thread
+// (the system has none to spare) is decoded then. Call both from the same
+// thread.
 void PreloadBuiltInPictures(std::initializer_list<const char*> paths);
 
 }  // namespace crossword

@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <system_error>
+
 #include "pictures.h"
 
 namespace crossword {
@@ -11,7 +13,11 @@ namespace crossword {
 StartupPreload::StartupPreload() {
     // Qt takes the first thread it meets for its main thread: let that be this one.
     QThread::currentThread();
-    fonts_ = std::thread([] { FcInit(); });
+    try {
+        fonts_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error&) {
+        FcInit();  // no thread to spare: here, then
+    }
     // What TForm1 and TForm2 decode while they are created.
     PreloadBuiltInPictures({":/pictures/background.jpg", ":/pictures/thumbsup.gif", ":/pictures/dialog.jpg"});
 }

@@ -2,7 +2,8 @@
 # The whole program on a private X server, driven from outside as a pupil or
 # a teacher would:  crossword_e2e.sh PROGRAM SCENARIO,  SCENARIO being
 #   quit              Escape and the «закрыть» button end it, display back
-#   endings           each other ending (a table of signals), display back
+#   endings           each other ending (a table of signals), display back,
+#                     SIGTERM while it starts too
 #   already_1024x768  a display already at 1024 x 768 is left untouched
 #   refused           a display without 1024 x 768 (Xvfb) keeps its size
 #   typing            the whole crossword typed at full speed: no keystroke
@@ -86,6 +87,22 @@ tap_letters() {
 # changes them, the pad and both places of «подсказка».
 screen_beside_pad() { "$probe" 345,147,40,36 6,677,720,87 632,695,103,29 736,695,103,29; }
 
+# Asked to end long before its window is there, while Qt starts: it still
+# ends its own way, and the display is back as it was.
+ending_while_starting() {
+    case_name=sigterm_while_starting
+    reset_display
+    local start
+    start=$(screen_size)
+    "$program" >"$x_server_dir/program.out" 2>&1 &
+    program_pid=$!
+    await_guardian_fork "$program_pid" || fail "the program forked no restore guardian"
+    send TERM
+    wait_for_exit
+    expect "the exit code" 0 "$exit_code"
+    eventually screen_is "$start" || fail "the screen stayed $(screen_size), not back at $start"
+}
+
 case $scenario in
 quit)
     start_x_server dummy
@@ -98,6 +115,7 @@ endings)
     ending_case sigint_ctrl_c 1024x768 1024x768+0+0 0 send_to_group INT
     ending_case sighup 1024x768 1024x768+0+0 0 send HUP
     ending_case sigterm_over_the_hint 1024x768 1024x768+0+0 0 eval 'open_hint; send TERM'
+    ending_while_starting
     ending_case sigsegv 1024x768 1024x768+0+0 139 send SEGV
     ending_case sigkill 1024x768 1024x768+0+0 137 send KILL
     ;;

@@ -22,6 +22,31 @@ window_geometry() {
 gone() {  # pid: ended (a zombie nobody reaps counts as ended)
     [ ! -e "/proc/$1" ] || [ "$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null)" = Z ]
 }
+# Whether process $1 is the program and catches SIGTERM: its first
+# instructions see to that, so that SIGTERM ends it its own way from then on.
+catches_term() {
+    local caught
+    [ "$(readlink "/proc/$1/exe" 2>/dev/null)" = "$(realpath "$program")" ] || return 1
+    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$1/status" 2>/dev/null)
+    [ -n "$caught" ] && (((16#$caught >> 14) & 1))
+}
+
+# Waits until process $1, the program, has forked its restore guardian: it
+# runs its own code then, and Qt has not started yet. Polls closely, for at
+# most 10 s.
+await_guardian_fork() {
+    local i
+    for ((i = 0; i < 5000; i++)); do
+        [ -n "$(cat "/proc/$1/task/$1/children" 2>/dev/null)" ] && return 0
+        sleep 0.002
+    done
+    return 1
+}
+
+# What the program wrote to the file $1, less libwayland's protocol log
+# (WAYLAND_DEBUG=client), whose lines start with a time in brackets.
+program_words() { grep -asv '^\[ *[0-9]*\.[0-9]*\] ' "$1" | grep -av '^$'; }
+
 # Runs a command every 0.1 s until it succeeds, for at most 10 s.
 eventually() {
     local _
