@@ -1,0 +1,285 @@
+#include "maker_form.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "error_note.h"
+#include "form_line_edit.h"
+#include "key_letter_strip.h"
+#include "qt_text.h"
+
+namespace crossword {
+
+namespace {
+
+using Kind = MakerField::Kind;
+
+QLabel* Hint(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::PlaceholderText);
+    return label;
+}
+
+QToolButton* RowButton(QWidget* parent, const char* themeIcon, QStyle::StandardPixmap fallback,
+                       const QString& text) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(fallback)));
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);  // the menu «Строка» has them for the keyboard
+    return button;
+}
+
+QString Letter(char32_t c) { return ToQString(std::u32string(1, c)); }
+
+}  // namespace
+
+bool NeedsLetterFix(std::u32string_view answer) {
+    for (char32_t c : answer)
+        if (c == U'ё' || c == U'Ё' || (c >= U'А' && c <= U'Я')) return true;
+    return false;
+}
+
+MakerForm::MakerForm(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(CreateHeader());
+    layout->addWidget(CreateRows());
+    layout->addStretch(1);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+}
+
+QWidget* MakerForm::CreateHeader() {
+    auto* box = new QGroupBox(QStringLiteral("Кроссворд"), this);
+    auto* grid = new QGridLayout(box);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(4);
+    int line = 0;
+    auto field = [&](const QString& label, const QString& accessible, const QString& placeholder,
+                     FormLineEdit*& edit, ErrorNote*& note) {
+        edit = new FormLineEdit(box);
+        edit->setAccessibleName(accessible);
+        edit->setPlaceholderText(placeholder);
+        auto* caption = new QLabel(label, box);
+        caption->setBuddy(edit);
+        note = new ErrorNote(box);
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(edit, line++, 1);
+        grid->addWidget(note, line++, 1);
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { NextOnEnter(edit); });
+    };
+    field(QStringLiteral("&Заголовок:"), QStringLiteral("Заголовок"), QStringLiteral("например, Кроссворд «Физика»"),
+          title, titleNote);
+    field(QStringLiteral("&Подпись:"), QStringLiteral("Подпись под заголовком"),
+          QStringLiteral("необязательно: ваше имя, класс"), credit, creditNote);
+    field(QStringLiteral("&Ключевое слово:"), QStringLiteral("Ключевое слово"),
+          QStringLiteral("например, энергия"), keyword, keywordNote);
+    grid->addWidget(Hint(QStringLiteral("Буквы ключевого слова встают в строки по порядку, сверху вниз, "
+                                        "пропуская пустые строки. Можно и наоборот: отметьте ключевую букву "
+                                        "в каждом ответе, и ключевое слово сложится само."),
+                         box),
+                    line, 1);
+    connect(title, &QLineEdit::textEdited, this, &MakerForm::titleEdited);
+    connect(credit, &QLineEdit::textEdited, this, &MakerForm::creditEdited);
+    connect(keyword, &QLineEdit::textEdited, this, &MakerForm::keywordEdited);
+    return box;
+}
+
+QWidget* MakerForm::CreateRows() {
+    auto* box = new QGroupBox(QStringLiteral("Строки (по горизонтали)"), this);
+    auto* grid = new QGridLayout(box);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(3, 1);
+    const QString headers[] = {QStringLiteral("Ответ"), QStringLiteral("Ключевая буква"),
+                               QStringLiteral("Описание")};
+    for (int column = 1; column <= 3; ++column) {
+        auto* header = new QLabel(headers[column - 1], box);
+        QFont font = header->font();
+        font.setBold(true);
+        header->setFont(font);
+        grid->addWidget(header, 0, column);
+    }
+    for (int r = 1; r <= RowCount; ++r) CreateRow(grid, r);
+    grid->addWidget(Hint(QStringLiteral("Пустая строка останется пустой и на поле. Ответ — строчными "
+                                        "русскими буквами, без «ё» и пробелов."),
+                         box),
+                    1 + 2 * RowCount, 1, 1, 3);
+    return box;
+}
+
+void MakerForm::CreateRow(QGridLayout* grid, int r) {
+    QWidget* box = grid->parentWidget();
+    RowWidgets& w = rows[static_cast<std::size_t>(r - 1)];
+    const int line = 1 + 2 * (r - 1);
+    // Alt and the row's digit go to its answer (Alt+0 to row 10).
+    w.number = new QLabel(r < 10 ? QStringLiteral("&%1.").arg(r) : QStringLiteral("1&0."), box);
+    w.number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    w.answer = new FormLineEdit(box);
+    w.answer->setAccessibleName(QStringLiteral("Ответ, строка %1").arg(r));
+    w.number->setBuddy(w.answer);
+    w.strip = new KeyLetterStrip(box);
+    w.strip->setAccessibleName(QStringLiteral("Ключевая буква, строка %1").arg(r));
+    w.clue = new FormLineEdit(box);
+    w.clue->setAccessibleName(QStringLiteral("Описание, строка %1").arg(r));
+    w.clue->setMinimumWidth(200);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(0);
+    w.up = RowButton(box, "go-up", QStyle::SP_ArrowUp, QStringLiteral("Поднять строку %1").arg(r));
+    w.down = RowButton(box, "go-down", QStyle::SP_ArrowDown, QStringLiteral("Опустить строку %1").arg(r));
+    w.clear = RowButton(box, "edit-clear", QStyle::SP_DialogDiscardButton, QStringLiteral("Очистить строку %1").arg(r));
+    for (QToolButton* b : {w.up, w.down, w.clear}) buttons->addWidget(b);
+
+    w.answerNote = new ErrorNote(box);
+    w.answerNote->SetFixText(QStringLiteral("Исправить"),
+                             QStringLiteral("Заменить «ё» на «е» и заглавные буквы на строчные"));
+    w.clueNote = new ErrorNote(box);
+
+    grid->addWidget(w.number, line, 0);
+    grid->addWidget(w.answer, line, 1);
+    grid->addWidget(w.strip, line, 2);
+    grid->addWidget(w.clue, line, 3);
+    grid->addLayout(buttons, line, 4);
+    grid->addWidget(w.answerNote, line + 1, 1, 1, 2);
+    grid->addWidget(w.clueNote, line + 1, 3);
+
+    connect(w.answer, &QLineEdit::textEdited, this, [this, r](const QString& t) { emit answerEdited(r, t); });
+    connect(w.clue, &QLineEdit::textEdited, this, [this, r](const QString& t) { emit clueEdited(r, t); });
+    connect(w.strip, &KeyLetterStrip::letterClicked, this, [this, r](int p) { emit keyLetterClicked(r, p); });
+    connect(w.up, &QToolButton::clicked, this, [this, r] { emit moveRowClicked(r, -1); });
+    connect(w.down, &QToolButton::clicked, this, [this, r] { emit moveRowClicked(r, +1); });
+    connect(w.clear, &QToolButton::clicked, this, [this, r] { emit clearRowClicked(r); });
+    connect(w.answerNote, &ErrorNote::fixClicked, this, [this, r] { emit fixLettersClicked(r); });
+    for (FormLineEdit* edit : {w.answer, w.clue})
+        connect(edit, &QLineEdit::returnPressed, this, [this, edit] { NextOnEnter(edit); });
+}
+
+void MakerForm::SetHistoryActions(QAction* undo, QAction* redo) {
+    for (FormLineEdit* edit : findChildren<FormLineEdit*>()) edit->SetHistoryActions(undo, redo);
+}
+
+QWidget* MakerForm::ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors) {
+    QWidget* changed = nullptr;
+    auto show = [&changed](FormLineEdit* edit, const std::u32string& text) {
+        const QString shown = ToQString(text);
+        if (edit->text() == shown) return;
+        edit->setText(shown);
+        if (!changed) changed = edit;
+    };
+    show(title, document.Title());
+    show(credit, document.Credit());
+    show(keyword, document.Keyword());
+
+    std::array<QStringList, 3> header;
+    std::array<std::array<QStringList, 2>, RowCount> ofRows;
+    for (const MakerError& e : errors) {
+        const QString message = QString::fromStdString(e.message);
+        const auto i = static_cast<std::size_t>(std::clamp(e.field.row, 1, RowCount) - 1);
+        switch (e.field.kind) {
+            case Kind::Title: header[0] << message; break;
+            case Kind::Credit: header[1] << message; break;
+            case Kind::Keyword: header[2] << message; break;
+            case Kind::Answer: ofRows[i][0] << message; break;
+            case Kind::Clue: ofRows[i][1] << message; break;
+        }
+    }
+    titleNote->ShowMessages(header[0]);
+    creditNote->ShowMessages(header[1]);
+    keywordNote->ShowMessages(header[2]);
+
+    for (int r = 1; r <= RowCount; ++r) {
+        const auto i = static_cast<std::size_t>(r - 1);
+        const RowWidgets& w = rows[i];
+        const MakerRow& row = document.Row(r);
+        show(w.answer, row.answer);
+        show(w.clue, row.clue);
+        const char32_t wanted = document.KeywordLetterFor(r);
+        w.strip->ShowAnswer(row.answer, row.keyLetter, wanted);
+        w.answer->setPlaceholderText(wanted ? QStringLiteral("слово с буквой «%1»").arg(Letter(wanted))
+                                            : QString());
+        w.up->setEnabled(r > 1);
+        w.down->setEnabled(r < RowCount);
+        w.clear->setEnabled(!row.empty());
+        w.answerNote->ShowMessages(ofRows[i][0], NeedsLetterFix(row.answer));
+        w.clueNote->ShowMessages(ofRows[i][1]);
+    }
+    return changed;
+}
+
+std::optional<MakerField> MakerForm::FieldOf(const QWidget* widget) const {
+    if (!widget) return std::nullopt;
+    if (widget == title) return MakerField{Kind::Title, 0};
+    if (widget == credit) return MakerField{Kind::Credit, 0};
+    if (widget == keyword) return MakerField{Kind::Keyword, 0};
+    for (int r = 1; r <= RowCount; ++r) {
+        if (widget == row(r).answer || widget == row(r).strip) return MakerField{Kind::Answer, r};
+        if (widget == row(r).clue) return MakerField{Kind::Clue, r};
+    }
+    return std::nullopt;
+}
+
+FormLineEdit* MakerForm::FieldEdit(MakerField field) const {
+    switch (field.kind) {
+        case Kind::Title: return title;
+        case Kind::Credit: return credit;
+        case Kind::Keyword: return keyword;
+        case Kind::Answer: return row(std::clamp(field.row, 1, RowCount)).answer;
+        case Kind::Clue: return row(std::clamp(field.row, 1, RowCount)).clue;
+    }
+    return title;
+}
+
+ErrorNote* MakerForm::NoteOf(MakerField field) const {
+    switch (field.kind) {
+        case Kind::Title: return titleNote;
+        case Kind::Credit: return creditNote;
+        case Kind::Keyword: return keywordNote;
+        case Kind::Answer: return row(std::clamp(field.row, 1, RowCount)).answerNote;
+        case Kind::Clue: return row(std::clamp(field.row, 1, RowCount)).clueNote;
+    }
+    return titleNote;
+}
+
+// Enter goes on down the form: from the header to the next field, from a
+// row to the next row's answer.
+void MakerForm::NextOnEnter(FormLineEdit* from) {
+    const auto field = FieldOf(from);
+    if (!field) return;
+    FormLineEdit* next = nullptr;
+    switch (field->kind) {
+        case Kind::Title: next = credit; break;
+        case Kind::Credit: next = keyword; break;
+        case Kind::Keyword: next = row(1).answer; break;
+        case Kind::Answer:
+        case Kind::Clue: next = field->row < RowCount ? row(field->row + 1).answer : nullptr; break;
+    }
+    if (next) next->setFocus(Qt::TabFocusReason);
+}
+
+void MakerForm::FocusChanged(QWidget* now) {
+    if (!now || !isAncestorOf(now)) return;  // the row stays current while the menu or the preview has the focus
+    const auto field = FieldOf(now);
+    const int r = field ? field->row : 0;
+    if (r == currentRow_) return;
+    currentRow_ = r;
+    ShowCurrentRow();
+    emit currentRowChanged(r);
+}
+
+void MakerForm::ShowCurrentRow() {
+    for (int r = 1; r <= RowCount; ++r) {
+        QLabel* number = row(r).number;
+        QFont font = number->font();
+        font.setBold(r == currentRow_);
+        number->setFont(font);
+        number->setForegroundRole(r == currentRow_ ? QPalette::Highlight : QPalette::WindowText);
+    }
+}
+
+}  // namespace crossword

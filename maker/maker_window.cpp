@@ -1,0 +1,611 @@
+#include "maker_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "command_line.h"
+#include "file_name.h"
+#include "form_errors.h"
+#include "form_line_edit.h"
+#include "lesson_file.h"
+#include "maker_form.h"
+#include "maker_preview.h"
+#include "pictures.h"
+#include "play_process.h"
+#include "qt_text.h"
+#include "russian_plural.h"
+#include "worksheet_pdf.h"
+#include "worksheet_printing.h"
+
+namespace crossword {
+
+namespace {
+
+const QString AppName = QStringLiteral("Конструктор кроссвордов");
+const QString CrosswordFilter = QStringLiteral("Кроссворды (*.crossword);;Все файлы (*)");
+constexpr int RecentFileCount = 8;
+
+// The one file of the maker's own besides the crosswords:
+// ~/.config/crossword-zelmarit/maker.conf.
+class MakerSettings : public QSettings {
+public:
+    MakerSettings() : QSettings(QStringLiteral("crossword-zelmarit"), QStringLiteral("maker")) {}
+};
+
+bool IsBlank(const MakerDocument& document) {
+    if (!document.Title().empty() || !document.Credit().empty() || !document.Keyword().empty()) return false;
+    for (int r = 1; r <= RowCount; ++r)
+        if (!document.Row(r).empty()) return false;
+    return true;
+}
+
+QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
+    return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(fallback));
+}
+
+void ShowPlainMessage(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // names of files and the game's words are never markup
+    box.exec();
+}
+
+}  // namespace
+
+MakerWindow::MakerWindow(QWidget* parent)
+    : QMainWindow(parent), form_(new MakerForm), preview_(new MakerPreview), play_(new PlayProcess(this)) {
+    setObjectName(QStringLiteral("MakerWindow"));
+    setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/icon.png")))));
+    choosePrinter = [this](QPrinter& printer, WorksheetPages& which) { return AskForPrinter(this, printer, which); };
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(form_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->addWidget(scroll);
+    splitter_->addWidget(CreatePreviewPane());
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+    splitter_->setChildrenCollapsible(false);
+    setCentralWidget(splitter_);
+    statusBar();
+
+    form_->SetHistoryActions(undoAction, redoAction);
+    ConnectForm();
+    connect(play_, &PlayProcess::ended, this, &MakerWindow::PlayEnded);
+    RestoreSettings();
+    Refresh();
+    form_->title->setFocus(Qt::OtherFocusReason);
+}
+
+MakerWindow::~MakerWindow() = default;
+
+void MakerWindow::CreateActions() {
+    auto action = [this](const QString& text, const QIcon& icon, const QList<QKeySequence>& keys,
+                         void (MakerWindow::*slot)()) {
+        auto* a = new QAction(icon, text, this);
+        a->setShortcuts(keys);
+        if (slot) connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    newAction_ = action(QStringLiteral("&Создать"), ThemeIcon("document-new", QStyle::SP_FileIcon),
+                        {QKeySequence::New}, &MakerWindow::NewFile);
+    openAction_ = action(QStringLiteral("&Открыть…"), ThemeIcon("document-open", QStyle::SP_DialogOpenButton),
+                         {QKeySequence::Open}, &MakerWindow::OpenWithDialog);
+    saveAction_ = action(QStringLiteral("Со&хранить"), ThemeIcon("document-save", QStyle::SP_DialogSaveButton),
+                         {QKeySequence::Save}, nullptr);
+    connect(saveAction_, &QAction::triggered, this, [this] { Save(); });
+    saveAsAction_ = action(QStringLiteral("Сохранить &как…"), ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton),
+                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr);
+    connect(saveAsAction_, &QAction::triggered, this, [this] { SaveAs(); });
+    printAction = action(QStringLiteral("&Печать…"), QIcon::fromTheme(QStringLiteral("document-print")),
+                         {QKeySequence::Print}, &MakerWindow::Print);
+    pdfAction = action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")),
+                       {}, &MakerWindow::SavePdfWithDialog);
+    quitAction_ = action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),
+                         {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
+    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+
+    undoAction = action(QStringLiteral("&Отменить"), ThemeIcon("edit-undo", QStyle::SP_ArrowBack),
+                        {QKeySequence::Undo}, &MakerWindow::Undo);
+    redoAction = action(QStringLiteral("&Повторить"), ThemeIcon("edit-redo", QStyle::SP_ArrowForward),
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                        &MakerWindow::Redo);
+
+    markKeyAction_ = action(QStringLiteral("Сделать &ключевой букву у курсора"), {},
+                            {QKeySequence(Qt::CTRL | Qt::Key_K)}, &MakerWindow::MarkKeyLetterAtCursor);
+    markKeyAction_->setStatusTip(QStringLiteral("Ключевой станет буква ответа справа от курсора"));
+    fixLettersAction_ = action(QStringLiteral("&Исправить буквы ответа (ё → е, заглавные → строчные)"), {},
+                               {QKeySequence(Qt::CTRL | Qt::Key_E)}, nullptr);
+    connect(fixLettersAction_, &QAction::triggered, this, [this] {
+        if (const int r = form_->CurrentRow()) EditDocument([r](MakerDocument& d) { d.FixLetters(r); });
+    });
+    rowUpAction_ = action(QStringLiteral("&Поднять строку"), ThemeIcon("go-up", QStyle::SP_ArrowUp),
+                          {QKeySequence(Qt::CTRL | Qt::Key_Up)}, nullptr);
+    rowDownAction_ = action(QStringLiteral("&Опустить строку"), ThemeIcon("go-down", QStyle::SP_ArrowDown),
+                            {QKeySequence(Qt::CTRL | Qt::Key_Down)}, nullptr);
+    clearRowAction_ = action(QStringLiteral("О&чистить строку"), ThemeIcon("edit-clear", QStyle::SP_DialogDiscardButton),
+                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, nullptr);
+
+    playAction = action(QStringLiteral("&Играть"), ThemeIcon("media-playback-start", QStyle::SP_MediaPlay),
+                        {QKeySequence(Qt::Key_F5)}, &MakerWindow::Play);
+    playAction->setToolTip(QStringLiteral("Сыграть кроссворд во весь экран, как ученики (F5)"));
+    helpAction_ = action(QStringLiteral("&Как составить кроссворд"), ThemeIcon("help-contents", QStyle::SP_DialogHelpButton),
+                         {QKeySequence::HelpContents}, &MakerWindow::ShowHelp);
+    aboutAction_ = action(QStringLiteral("&О программе"), {}, {}, &MakerWindow::ShowAbout);
+}
+
+void MakerWindow::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
+    file->addActions({newAction_, openAction_});
+    recentMenu_ = file->addMenu(QStringLiteral("&Недавние"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &MakerWindow::FillRecentMenu);
+    file->addActions({saveAction_, saveAsAction_});
+    file->addSeparator();
+    file->addActions({printAction, pdfAction});
+    file->addSeparator();
+    file->addAction(quitAction_);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
+    edit->addActions({undoAction, redoAction});
+
+    QMenu* row = menuBar()->addMenu(QStringLiteral("&Строка"));
+    row->addActions({markKeyAction_, fixLettersAction_});
+    row->addSeparator();
+    row->addActions({rowUpAction_, rowDownAction_, clearRowAction_});
+
+    QMenu* crossword = menuBar()->addMenu(QStringLiteral("&Кроссворд"));
+    crossword->addAction(playAction);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Спр&авка"));
+    help->addActions({helpAction_, aboutAction_});
+}
+
+void MakerWindow::CreateToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Основные действия"));
+    bar->setObjectName(QStringLiteral("MainToolBar"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addActions({newAction_, openAction_, saveAction_});
+    bar->addSeparator();
+    bar->addActions({undoAction, redoAction});
+    bar->addSeparator();
+    bar->addActions({printAction, playAction});
+}
+
+QWidget* MakerWindow::CreatePreviewPane() {
+    auto* pane = new QWidget;
+    auto* layout = new QVBoxLayout(pane);
+    auto* caption = new QLabel(QStringLiteral("Так кроссворд увидят ученики"), pane);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    layout->addWidget(caption);
+    layout->addWidget(preview_, 1);
+
+    verdict_ = new QLabel(pane);
+    verdict_->setObjectName(QStringLiteral("Verdict"));
+    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setWordWrap(true);
+    layout->addWidget(verdict_);
+
+    auto* buttons = new QHBoxLayout;
+    answersShown_ = new QCheckBox(QStringLiteral("Показать &ответы в клетках"), pane);
+    connect(answersShown_, &QCheckBox::toggled, preview_, &MakerPreview::SetAnswersShown);
+    buttons->addWidget(answersShown_);
+    buttons->addStretch(1);
+    printButton_ = new QPushButton(printAction->icon(), QStringLiteral("Печать…"), pane);
+    playButton_ = new QPushButton(playAction->icon(), QStringLiteral("Играть"), pane);
+    playButton_->setToolTip(playAction->toolTip());
+    connect(printButton_, &QPushButton::clicked, printAction, &QAction::trigger);
+    connect(playButton_, &QPushButton::clicked, playAction, &QAction::trigger);
+    buttons->addWidget(printButton_);
+    buttons->addWidget(playButton_);
+    layout->addLayout(buttons);
+    return pane;
+}
+
+void MakerWindow::ConnectForm() {
+    MakerForm* f = form_;
+    connect(f, &MakerForm::titleEdited, this,
+            [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetTitle(ToU32(t)); }); });
+    connect(f, &MakerForm::creditEdited, this,
+            [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetCredit(ToU32(t)); }); });
+    connect(f, &MakerForm::keywordEdited, this,
+            [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetKeyword(ToU32(t)); }); });
+    connect(f, &MakerForm::answerEdited, this, [this](int r, const QString& t) {
+        EditDocument([&](MakerDocument& d) { d.SetAnswer(r, ToU32(t)); });
+    });
+    connect(f, &MakerForm::clueEdited, this, [this](int r, const QString& t) {
+        EditDocument([&](MakerDocument& d) { d.SetClue(r, ToU32(t)); });
+    });
+    auto mark = [this](int r, int p) { EditDocument([&](MakerDocument& d) { d.MarkKeyLetter(r, p); }); };
+    connect(f, &MakerForm::keyLetterClicked, this, mark);
+    connect(preview_, &MakerPreview::letterClicked, this, mark);
+    connect(f, &MakerForm::clearRowClicked, this,
+            [this](int r) { EditDocument([&](MakerDocument& d) { d.ClearRow(r); }); });
+    connect(f, &MakerForm::fixLettersClicked, this,
+            [this](int r) { EditDocument([&](MakerDocument& d) { d.FixLetters(r); }); });
+    connect(f, &MakerForm::moveRowClicked, this, [this](int r, int delta) {
+        // The field being edited moves with its row.
+        const auto field = form_->FieldOf(QApplication::focusWidget());
+        EditDocument([&](MakerDocument& d) { d.MoveRow(r, delta); });
+        const int to = r + delta;
+        if (field && field->row == r && to >= 1 && to <= RowCount)
+            form_->FieldEdit({field->kind, to})->setFocus(Qt::OtherFocusReason);
+    });
+    connect(rowUpAction_, &QAction::triggered, this, [this] {
+        if (const int r = form_->CurrentRow()) emit form_->moveRowClicked(r, -1);
+    });
+    connect(rowDownAction_, &QAction::triggered, this, [this] {
+        if (const int r = form_->CurrentRow()) emit form_->moveRowClicked(r, +1);
+    });
+    connect(clearRowAction_, &QAction::triggered, this, [this] {
+        if (const int r = form_->CurrentRow()) emit form_->clearRowClicked(r);
+    });
+    connect(f, &MakerForm::currentRowChanged, this, &MakerWindow::CurrentRowChanged);
+    CurrentRowChanged(0);
+}
+
+template <class Edit>
+void MakerWindow::EditDocument(Edit edit) {
+    edit(document_);
+    Refresh();
+}
+
+QWidget* MakerWindow::Refresh() {
+    // A form not yet touched is no list of mistakes: it is where one starts.
+    errors_ = IsBlank(document_) ? std::vector<MakerError>() : FormErrors(document_);
+    QWidget* changed = form_->ShowDocument(document_, errors_);
+    preview_->ShowCrossword(document_.Preview(), RowsWithErrors(errors_));
+    const bool playable = Playable();
+    for (QAction* a : {playAction, printAction, pdfAction}) a->setEnabled(playable);
+    playButton_->setEnabled(playable);
+    printButton_->setEnabled(playable);
+    undoAction->setEnabled(document_.CanUndo());
+    redoAction->setEnabled(document_.CanRedo());
+    UpdateTitle();
+    ShowVerdict();
+    return changed;
+}
+
+bool MakerWindow::Playable() const { return errors_.empty() && !IsBlank(document_); }
+
+bool MakerWindow::Playing() const { return play_->Running(); }
+
+void MakerWindow::SetPlayProgram(const QString& program) { play_->SetProgram(program); }
+
+QString MakerWindow::DocumentName() const {
+    return path_.isEmpty() ? QStringLiteral("Новый кроссворд") : QFileInfo(path_).fileName();
+}
+
+void MakerWindow::UpdateTitle() {
+    setWindowTitle(QStringLiteral("%1[*] — %2").arg(DocumentName(), AppName));
+    setWindowModified(document_.Modified());
+}
+
+void MakerWindow::ShowVerdict() {
+    QString text;
+    QColor colour = palette().color(QPalette::WindowText);
+    if (IsBlank(document_)) {
+        text = QStringLiteral("Начните с заголовка и ключевого слова или сразу с ответов: поле справа "
+                              "покажет кроссворд, как только в нём будет первая строка.");
+    } else if (!errors_.empty()) {
+        text = QStringLiteral("В кроссворде %1: они отмечены у полей слева. Сохранить его можно и так, "
+                              "как черновик, а играть и печатать — когда ошибок не останется.")
+                   .arg(QString::fromStdString(RussianPlural(errors_.size(), "ошибка", "ошибки", "ошибок")));
+        colour = QColor(176, 0, 32);
+    } else {
+        const Puzzle& puzzle = preview_->form().game().puzzle();
+        int rows = 0;
+        for (int r = 1; r <= RowCount; ++r) rows += puzzle.used(r) ? 1 : 0;
+        text = QStringLiteral("Ошибок нет, кроссворд готов: ключевое слово «%1», %2, %3.")
+                   .arg(ToQString(Keyword(puzzle)),
+                        QString::fromStdString(RussianPlural(static_cast<std::size_t>(rows), "строка", "строки", "строк")),
+                        QString::fromStdString(RussianPlural(
+                            static_cast<std::size_t>(preview_->form().game().layout().CellCount), "клетка",
+                            "клетки", "клеток")));
+        colour = QColor(0, 110, 40);
+    }
+    QPalette p = verdict_->palette();
+    p.setColor(QPalette::WindowText, colour);
+    verdict_->setPalette(p);
+    verdict_->setText(text);
+}
+
+void MakerWindow::CurrentRowChanged(int row) {
+    preview_->SetCurrentRow(row);
+    for (QAction* a : {markKeyAction_, fixLettersAction_, rowUpAction_, rowDownAction_, clearRowAction_})
+        a->setEnabled(row != 0);
+}
+
+void MakerWindow::MarkKeyLetterAtCursor() {
+    const int r = form_->CurrentRow();
+    if (!r) return;
+    const FormLineEdit* answer = form_->row(r).answer;
+    const int length = static_cast<int>(document_.Row(r).answer.size());
+    if (length == 0) return;
+    // The letter right of the cursor; at the end of the word, its last letter.
+    const int position = answer->hasFocus() ? std::min(answer->cursorPosition() + 1, length) : document_.Row(r).keyLetter;
+    if (position >= 1) EditDocument([&](MakerDocument& d) { d.MarkKeyLetter(r, position); });
+}
+
+void MakerWindow::Undo() {
+    document_.Undo();
+    if (QWidget* changed = Refresh()) changed->setFocus(Qt::OtherFocusReason);
+}
+
+void MakerWindow::Redo() {
+    document_.Redo();
+    if (QWidget* changed = Refresh()) changed->setFocus(Qt::OtherFocusReason);
+}
+
+// Files.
+
+bool MakerWindow::OpenFile(const QString& path) {
+    std::string why;
+    const auto bytes = ReadLessonFileBytes(QFile::encodeName(path).toStdString(), why);
+    if (!bytes) {
+        ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Файл не открыт"),
+                         QStringLiteral("Не удалось открыть «%1»: %2.").arg(path, QString::fromStdString(why)));
+        return false;
+    }
+    document_ = MakerDocument::FromFileText(*bytes);
+    path_ = QFileInfo(path).absoluteFilePath();
+    AddRecentFile(path_);
+    Refresh();
+    statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(DocumentName()), 5000);
+    return true;
+}
+
+void MakerWindow::StartNew(const QString& path) {
+    document_ = MakerDocument();
+    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    Refresh();
+    form_->title->setFocus(Qt::OtherFocusReason);
+}
+
+bool MakerWindow::SaveTo(const QString& path) {
+    const std::string text = document_.FileText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        ShowPlainMessage(this, QMessageBox::Critical, QStringLiteral("Кроссворд не сохранён"),
+                         QStringLiteral("Не удалось записать «%1»: %2.").arg(path, file.errorString()));
+        return false;
+    }
+    document_.MarkSaved();
+    path_ = QFileInfo(path).absoluteFilePath();
+    AddRecentFile(path_);
+    Refresh();
+    statusBar()->showMessage(
+        Playable() ? QStringLiteral("Сохранено: «%1».").arg(DocumentName())
+                   : QStringLiteral("Сохранено как черновик: «%1». В кроссворде есть ошибки, играть его пока нельзя.")
+                         .arg(DocumentName()),
+        10000);
+    return true;
+}
+
+bool MakerWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+
+bool MakerWindow::SaveAs() {
+    QFileDialog dialog(this, QStringLiteral("Сохранить кроссворд"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(CrosswordFilter.split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("crossword"));
+    dialog.selectFile(path_.isEmpty() ? DefaultPathFor(ToQString(document_.Title()), QStringLiteral(".crossword"))
+                                      : path_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool MakerWindow::MaybeSave() {
+    if (!document_.Modified()) return true;
+    QMessageBox box(QMessageBox::Warning, AppName,
+                    QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(DocumentName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveChanges"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QStringLiteral("Если не сохранить, изменения пропадут."));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MakerWindow::NewFile() {
+    if (MaybeSave()) StartNew();
+}
+
+void MakerWindow::OpenWithDialog() {
+    if (!MaybeSave()) return;
+    const QString folder = path_.isEmpty() ? QFileInfo(DefaultPathFor({}, {})).absolutePath()
+                                           : QFileInfo(path_).absolutePath();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть кроссворд"), folder, CrosswordFilter);
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void MakerWindow::AddRecentFile(const QString& path) {
+    MakerSettings settings;
+    QStringList files = settings.value(QStringLiteral("files/recent")).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > RecentFileCount) files.removeLast();
+    settings.setValue(QStringLiteral("files/recent"), files);
+}
+
+void MakerWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = MakerSettings().value(QStringLiteral("files/recent")).toStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (MaybeSave()) OpenFile(path);
+        });
+    }
+    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
+}
+
+// Print and PDF.
+
+void MakerWindow::Print() {
+    if (!Playable()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(ToQString(document_.Title()));
+    printer.setCreator(QStringLiteral("crossword"));
+    WorksheetPages which = WorksheetPages::Both;
+    if (!choosePrinter(printer, which)) return;
+    const PuzzleFile shown = document_.Preview();
+    if (const auto problem = PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), which)) {
+        ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Не напечатано"), *problem);
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Кроссворд отправлен на печать."), 5000);
+}
+
+std::optional<QString> MakerWindow::WritePdf(const QString& path) {
+    const PuzzleFile shown = document_.Preview();
+    return WriteWorksheetPdf(path, shown.puzzle(), shown.ShownCredit());
+}
+
+void MakerWindow::SavePdfWithDialog() {
+    if (!Playable()) return;
+    QFileDialog dialog(this, QStringLiteral("Сохранить лист и ответы в PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("PDF (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    const QString title = ToQString(document_.Title());
+    dialog.selectFile(path_.isEmpty() ? DefaultPathFor(title, QStringLiteral(".pdf"))
+                                      : QFileInfo(path_).absolutePath() + u'/' + QFileInfo(path_).completeBaseName() +
+                                            QStringLiteral(".pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (const auto problem = WritePdf(path)) {
+        ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("PDF не записан"),
+                         QStringLiteral("Не удалось записать «%1»: %2.").arg(path, *problem));
+        return;
+    }
+    statusBar()->showMessage(QStringLiteral("Лист и ответы записаны в «%1».").arg(QFileInfo(path).fileName()), 8000);
+}
+
+// Playing.
+
+void MakerWindow::Play() {
+    if (!Playable() || Playing()) return;
+    if (const auto problem = play_->Start(document_.FileText(), FileNameFromTitle(ToQString(document_.Title())))) {
+        ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Игра не началась"), *problem);
+        return;
+    }
+    focusBeforePlay_ = QApplication::focusWidget();
+    // Nothing is edited while the crossword plays: it plays as it was when it started.
+    setEnabled(false);
+    statusBar()->showMessage(
+        QStringLiteral("Кроссворд открыт во весь экран. Escape или «закрыть» в игре вернут вас сюда."));
+}
+
+void MakerWindow::PlayEnded(const QString& problem) {
+    setEnabled(true);
+    statusBar()->clearMessage();
+    raise();
+    activateWindow();
+    if (focusBeforePlay_) focusBeforePlay_->setFocus(Qt::OtherFocusReason);
+    if (!problem.isEmpty()) ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Игра"), problem);
+}
+
+// Help.
+
+void MakerWindow::ShowHelp() {
+    ShowPlainMessage(
+        this, QMessageBox::Information, QStringLiteral("Как составить кроссворд"),
+        QStringLiteral(
+            "1. Впишите заголовок: он будет над полем. Подпись под ним (ваше имя, класс) можно не писать.\n"
+            "2. Впишите ключевое слово: его буквы по порядку встанут в строки сверху вниз.\n"
+            "3. В каждой строке впишите ответ — слово с нужной буквой — и описание. Конструктор сам "
+            "отметит ключевую букву; щелчок по другой букве ответа (в строке или на поле справа) "
+            "переносит отметку. Можно и без ключевого слова: отметьте букву в каждом ответе, и слово "
+            "сложится само.\n"
+            "4. Ошибки видны красным у полей. Когда их нет, нажмите «Играть» (F5): кроссворд откроется "
+            "во весь экран, как у учеников; Escape вернёт вас сюда.\n"
+            "5. Сохраните кроссворд (Ctrl+S). Двойной щелчок по файлу запускает игру, а «Изменить в "
+            "конструкторе» в меню файла открывает его здесь. «Печать…» печатает лист для учеников и "
+            "ответы.\n\n"
+            "Enter переходит к следующей строке, Alt и цифра — к строке с этим номером."));
+}
+
+void MakerWindow::ShowAbout() {
+    ShowPlainMessage(this, QMessageBox::Information, QStringLiteral("О программе"),
+                     QStringLiteral("Кроссворд «Зелмарит», %1\nКонструктор кроссвордов с ключевым словом для "
+                                    "уроков.")
+                         .arg(QString::fromStdString(VersionText()).trimmed()));
+}
+
+// Settings.
+
+void MakerWindow::RestoreSettings() {
+    MakerSettings settings;
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        resize(std::min(1200, screen.width() * 9 / 10), std::min(800, screen.height() * 9 / 10));
+        move(screen.center() - rect().center());
+    }
+    splitter_->restoreState(settings.value(QStringLiteral("window/splitter")).toByteArray());
+    answersShown_->setChecked(settings.value(QStringLiteral("preview/answers"), false).toBool());
+}
+
+void MakerWindow::SaveSettings() const {
+    MakerSettings settings;
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/splitter"), splitter_->saveState());
+    settings.setValue(QStringLiteral("preview/answers"), answersShown_->isChecked());
+}
+
+void MakerWindow::closeEvent(QCloseEvent* event) {
+    // The game on the screen ends first; the maker waits for it.
+    if (Playing() || !MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    SaveSettings();
+    event->accept();
+}
+
+}  // namespace crossword
