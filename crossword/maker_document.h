@@ -1,66 +1,63 @@
-// The crossword maker's form: title, credit, keyword and ten rows as the
-// teacher types them, the key-letter marks, the errors per field, the file
-// text it writes and the undo history. Plain data, tested from text.
+// The crossword maker's document: the form the teacher fills in (title,
+// credit line, keyword and ten rows with their key-letter marks), its
+// mistakes with the reader's own messages, the file text it writes, the
+// crossword the pupil will see, and the undo history over the whole form.
+// Plain data, tested from text.
 #pragma once
 
-#include <array>
-#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "maker_form.h"
 #include "puzzle.h"
 #include "puzzle_file.h"
 
 namespace crossword {
 
-// A field of the maker's form.
-struct MakerField {
-    enum class Kind { Title, Credit, Keyword, Answer, Clue };
-    Kind kind = Kind::Title;
-    int row = 0;  // 1..RowCount for Answer and Clue, else 0
-    bool operator==(const MakerField&) const = default;
-};
-
-// A mistake, with the reader's own Russian message (the reader's rule set,
-// run on the file text the form writes, each error's line mapped to its field).
-struct MakerError {
-    MakerField field;
-    std::string message;
-    bool operator==(const MakerError&) const = default;
-};
-
-struct MakerRow {
-    std::u32string answer;  // as typed, without brackets (may hold wrong characters while typed)
-    std::u32string clue;
-    int keyLetter = 0;  // 1-based position of the key letter in answer; 0: none marked
-    bool empty() const { return answer.empty() && clue.empty(); }  // an empty row on the board
-    bool operator==(const MakerRow&) const = default;
-};
+struct MakerSource;
 
 class MakerDocument {
 public:
-    MakerDocument();  // a new, empty crossword
-    // A file as written by hand or saved; a file with mistakes is read as far as it can be.
+    MakerDocument();  // a new, empty crossword: a short comment header and «title:»
+    // A file as written by hand or saved. A file with mistakes is read as far
+    // as it can be: a row with wrong letters or brackets is in the form for
+    // the teacher to correct; a line the form cannot hold is kept as written.
     static MakerDocument FromFileText(std::string_view bytes);
 
     // Edits. Each is one step of the undo history; successive edits of the
     // same text field (typing) merge into one step until another field or
-    // another kind of edit comes. Rows are 1..RowCount; others are ignored.
+    // another kind of edit comes. An edit that changes nothing is no step.
+    // Rows are 1..RowCount; edits of other rows are ignored. Line breaks
+    // typed into a text become spaces.
     void SetTitle(std::u32string_view title);
     void SetCredit(std::u32string_view credit);
-    // Keyword first: marks in each row the first occurrence of its keyword letter.
+    // Keyword first: letter i goes to the i-th row from the top (an empty row
+    // between answers is passed over, see maker_keyword.h), and each row is
+    // marked on the first occurrence of its letter.
     void SetKeyword(std::u32string_view keyword);
-    // Keeps the key mark on its letter when it is still there, else finds the row's keyword letter.
+    // The mark stays on its letter when the edit leaves that letter in place,
+    // else goes to the first occurrence of the row's keyword letter (keyword
+    // first) or of the letter it was on (answers first). «[», «]» and «|»
+    // are dropped.
     void SetAnswer(int row, std::u32string_view answer);
     void SetClue(int row, std::u32string_view clue);
-    // Answers first, or moving the mark (position 1-based in the answer); the
-    // keyword field then spells the marked letters when it has no letters of its own.
+    // Puts the mark on the letter at position (1-based in the answer). With a
+    // keyword typed, only onto the letter the keyword gives the row (another
+    // occurrence of it); otherwise onto any letter, and the keyword field then
+    // spells the marked letters from the top down (answers first).
     void MarkKeyLetter(int row, int position);
     void ClearRow(int row);
-    void MoveRow(int row, int delta);  // -1 up, +1 down, swapping with the neighbour
-    void FixLetters(int row);          // ё → е, capitals → lowercase, in the answer
+    // -1 up, +1 down, swapping with the neighbour; a larger delta moves the
+    // row that many places, the rows between moving by one.
+    void MoveRow(int row, int delta);
+    // ё → е, capitals → lowercase, in the answer; row 0: in the keyword typed.
+    void FixLetters(int row);
+    // Every line the form does not show (errors of kind Line) becomes a
+    // comment, so that nothing written is lost and the file can be played.
+    void CommentOutStrayLines();
     bool CanUndo() const;
     bool CanRedo() const;
     void Undo();
@@ -69,34 +66,53 @@ public:
     const std::u32string& Title() const;
     const std::u32string& Credit() const;
     const std::u32string& Keyword() const;  // the field as typed or as spelled by the marks
-    const MakerRow& Row(int r) const;       // 1..RowCount
+    const MakerRow& Row(int r) const;       // 1..RowCount; an empty row for any other
     // The keyword letter row r must hold (keyword first), or 0 when none.
     char32_t KeywordLetterFor(int r) const;
 
-    // Every rule of the file format, per field, plus the maker's own; empty: playable.
+    // Every rule of the file format, per field, plus the maker's own about
+    // the keyword ("в ответе нет буквы «р» ключевого слова"); empty: playable.
     std::vector<MakerError> Errors() const;
     bool Playable() const;
     // The reader's format, UTF-8. A file read and not changed gives back its
-    // bytes exactly; after edits comment lines and blank lines stay where they were.
+    // bytes exactly; after edits, comment lines, blank lines and the lines of
+    // unchanged fields stay as they were and where they were, and only the
+    // lines of changed fields are written anew («N. ли[н]за | описание»).
+    // A keyword typed that the marks do not spell yet is kept in the comment
+    // «# keyword: …», so that a draft keeps it.
     std::string FileText() const;
-    // The crossword the pupil will see: the rows without mistakes.
+    // The crossword the pupil will see: the rows without mistakes of their
+    // own (rows with wrong letters, without a key letter or a clue are left
+    // out; rows beyond the board's 150 cells too, from the bottom up; a board
+    // too wide is shown as it is). It may have no row at all. Its title,
+    // credit and row lines are FileText()'s lines.
     PuzzleFile Preview() const;
-    // The field that line (1-based) of FileText() writes, if any.
+    // The field that a line of FileText() (1-based) writes to, for mapping the
+    // errors of texts too long measured by the window's fonts back to
+    // fields: a row's line gives its Clue, a line the form does not show gives
+    // a Line field; nothing for a comment or blank line.
     std::optional<MakerField> FieldOfLine(int line) const;
 
     bool Modified() const;  // since read, or since MarkSaved
     void MarkSaved();
 
 private:
-    struct Form {
-        std::u32string title;
-        std::u32string credit;
-        std::u32string keyword;
-        std::array<MakerRow, RowCount> rows;
-        bool operator==(const Form&) const = default;
+    struct State {
+        MakerForm form;
+        std::shared_ptr<const MakerSource> source;
+        bool operator==(const State&) const = default;
     };
 
-    Form form_;
+    explicit MakerDocument(std::shared_ptr<const MakerSource> source);
+
+    template <class Change>
+    void Edit(std::optional<MakerField> typing, Change change);
+
+    State state_;
+    State saved_;
+    std::vector<State> undo_;
+    std::vector<State> redo_;
+    std::optional<MakerField> typing_;  // the text field the last step typed into
 };
 
 }  // namespace crossword
