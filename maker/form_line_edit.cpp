@@ -22,8 +22,11 @@ void FormLineEdit::SetHistoryActions(QAction* undo, QAction* redo) {
     redo_ = redo;
 }
 
-void FormLineEdit::ShowText(const QString& text) {
-    if (this->text() != text) setText(text);
+bool FormLineEdit::ShowText(const QString& text) {
+    if (this->text() == text) return false;
+    setText(text);
+    if (!hasFocus()) setCursorPosition(0);
+    return true;
 }
 
 bool FormLineEdit::event(QEvent* event) {

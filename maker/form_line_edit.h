@@ -16,9 +16,10 @@ public:
 
     // The window's undo and redo, offered in the line's context menu.
     void SetHistoryActions(QAction* undo, QAction* redo);
-    // Shows the text the form holds; the line is left alone, its cursor and
-    // selection too, when it shows that already.
-    void ShowText(const QString& text);
+    // Shows the text the form holds, from its start unless the line is being
+    // edited; the line is left alone, its cursor and selection too, when it
+    // shows that already. True when the text changed.
+    bool ShowText(const QString& text);
 
 protected:
     bool event(QEvent* event) override;

@@ -46,6 +46,6 @@ private:
 };
 
 // The fewest cells a strip makes room for, so that the column does not jump while a word is typed.
-inline constexpr int StripMinimumCells = 10;
+inline constexpr int StripMinimumCells = 8;
 
 }  // namespace crossword

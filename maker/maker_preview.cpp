@@ -36,7 +36,9 @@ MakerPreview::MakerPreview(QWidget* parent)
     area->move((FrameWidth - area->width()) / 2, (FrameHeight - area->height()) / 2);
     setMouseTracking(true);
     setMinimumSize(256 + 2 * Margin, 192 + 2 * Margin);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setAccessibleName(QStringLiteral("Кроссворд, как его увидят ученики"));
     setToolTip(QStringLiteral("Так кроссворд увидят ученики на экране 1024 × 768.\n"
                               "Щёлкните клетку, чтобы сделать её букву ключевой."));
@@ -92,7 +94,7 @@ QRectF MakerPreview::FrameRect() const {
     const QRectF space = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
     const double scale = std::min(space.width() / FrameWidth, space.height() / FrameHeight);
     QSizeF size(FrameWidth * scale, FrameHeight * scale);
-    return {space.center() - QPointF(size.width() / 2, size.height() / 2), size};
+    return {QPointF(space.center().x() - size.width() / 2, space.top()), size};
 }
 
 int MakerPreview::heightForWidth(int width) const {

@@ -29,7 +29,7 @@
 #include "form_errors.h"
 #include "form_line_edit.h"
 #include "lesson_file.h"
-#include "maker_form.h"
+#include "form_view.h"
 #include "maker_preview.h"
 #include "pictures.h"
 #include "play_process.h"
@@ -73,7 +73,7 @@ void ShowPlainMessage(QWidget* parent, QMessageBox::Icon icon, const QString& ca
 }  // namespace
 
 MakerWindow::MakerWindow(QWidget* parent)
-    : QMainWindow(parent), form_(new MakerForm), preview_(new MakerPreview), play_(new PlayProcess(this)) {
+    : QMainWindow(parent), form_(new MakerFormView), preview_(new MakerPreview), play_(new PlayProcess(this)) {
     setObjectName(QStringLiteral("MakerWindow"));
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/icon.png")))));
     choosePrinter = [this](QPrinter& printer, WorksheetPages& which) { return AskForPrinter(this, printer, which); };
@@ -205,7 +205,7 @@ QWidget* MakerWindow::CreatePreviewPane() {
     bold.setBold(true);
     caption->setFont(bold);
     layout->addWidget(caption);
-    layout->addWidget(preview_, 1);
+    layout->addWidget(preview_);
 
     verdict_ = new QLabel(pane);
     verdict_->setObjectName(QStringLiteral("Verdict"));
@@ -226,37 +226,40 @@ QWidget* MakerWindow::CreatePreviewPane() {
     buttons->addWidget(printButton_);
     buttons->addWidget(playButton_);
     layout->addLayout(buttons);
+    layout->addStretch(1);
     return pane;
 }
 
 void MakerWindow::ConnectForm() {
-    MakerForm* f = form_;
-    connect(f, &MakerForm::titleEdited, this,
+    MakerFormView* f = form_;
+    connect(f, &MakerFormView::titleEdited, this,
             [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetTitle(ToU32(t)); }); });
-    connect(f, &MakerForm::creditEdited, this,
+    connect(f, &MakerFormView::creditEdited, this,
             [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetCredit(ToU32(t)); }); });
-    connect(f, &MakerForm::keywordEdited, this,
+    connect(f, &MakerFormView::keywordEdited, this,
             [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetKeyword(ToU32(t)); }); });
-    connect(f, &MakerForm::answerEdited, this, [this](int r, const QString& t) {
+    connect(f, &MakerFormView::answerEdited, this, [this](int r, const QString& t) {
         EditDocument([&](MakerDocument& d) { d.SetAnswer(r, ToU32(t)); });
     });
-    connect(f, &MakerForm::clueEdited, this, [this](int r, const QString& t) {
+    connect(f, &MakerFormView::clueEdited, this, [this](int r, const QString& t) {
         EditDocument([&](MakerDocument& d) { d.SetClue(r, ToU32(t)); });
     });
     auto mark = [this](int r, int p) { EditDocument([&](MakerDocument& d) { d.MarkKeyLetter(r, p); }); };
-    connect(f, &MakerForm::keyLetterClicked, this, mark);
+    connect(f, &MakerFormView::keyLetterClicked, this, mark);
     connect(preview_, &MakerPreview::letterClicked, this, mark);
-    connect(f, &MakerForm::clearRowClicked, this,
+    connect(f, &MakerFormView::clearRowClicked, this,
             [this](int r) { EditDocument([&](MakerDocument& d) { d.ClearRow(r); }); });
-    connect(f, &MakerForm::fixLettersClicked, this,
+    connect(f, &MakerFormView::fixLettersClicked, this,
             [this](int r) { EditDocument([&](MakerDocument& d) { d.FixLetters(r); }); });
-    connect(f, &MakerForm::moveRowClicked, this, [this](int r, int delta) {
+    connect(f, &MakerFormView::commentOutLinesClicked, this,
+            [this] { EditDocument([](MakerDocument& d) { d.CommentOutStrayLines(); }); });
+    connect(f, &MakerFormView::moveRowClicked, this, [this](int r, int delta) {
         // The field being edited moves with its row.
         const auto field = form_->FieldOf(QApplication::focusWidget());
         EditDocument([&](MakerDocument& d) { d.MoveRow(r, delta); });
         const int to = r + delta;
         if (field && field->row == r && to >= 1 && to <= RowCount)
-            form_->FieldEdit({field->kind, to})->setFocus(Qt::OtherFocusReason);
+            form_->FieldEdit({field->kind, to, 0})->setFocus(Qt::OtherFocusReason);
     });
     connect(rowUpAction_, &QAction::triggered, this, [this] {
         if (const int r = form_->CurrentRow()) emit form_->moveRowClicked(r, -1);
@@ -267,7 +270,7 @@ void MakerWindow::ConnectForm() {
     connect(clearRowAction_, &QAction::triggered, this, [this] {
         if (const int r = form_->CurrentRow()) emit form_->clearRowClicked(r);
     });
-    connect(f, &MakerForm::currentRowChanged, this, &MakerWindow::CurrentRowChanged);
+    connect(f, &MakerFormView::currentRowChanged, this, &MakerWindow::CurrentRowChanged);
     CurrentRowChanged(0);
 }
 

@@ -24,7 +24,7 @@ class QSplitter;
 
 namespace crossword {
 
-class MakerForm;
+class MakerFormView;
 class MakerPreview;
 class PlayProcess;
 
@@ -57,7 +57,7 @@ public:
     bool Playable() const;
     bool Playing() const;
     const QString& FilePath() const { return path_; }
-    MakerForm& form() const { return *form_; }
+    MakerFormView& form() const { return *form_; }
     MakerPreview& preview() const { return *preview_; }
 
     // How Print finds its printer: by default the print dialog (tests print to a PDF).
@@ -108,7 +108,7 @@ private:
     QString path_;
     std::vector<MakerError> errors_;
 
-    MakerForm* form_;
+    MakerFormView* form_;
     MakerPreview* preview_;
     QSplitter* splitter_ = nullptr;
     QLabel* verdict_ = nullptr;

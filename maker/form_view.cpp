@@ -1,4 +1,4 @@
-#include "maker_form.h"
+#include "form_view.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -47,7 +47,7 @@ bool NeedsLetterFix(std::u32string_view answer) {
     return false;
 }
 
-MakerForm::MakerForm(QWidget* parent) : QWidget(parent) {
+MakerFormView::MakerFormView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateHeader());
     layout->addWidget(CreateRows());
@@ -55,7 +55,7 @@ MakerForm::MakerForm(QWidget* parent) : QWidget(parent) {
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
-QWidget* MakerForm::CreateHeader() {
+QWidget* MakerFormView::CreateHeader() {
     auto* box = new QGroupBox(QStringLiteral("Кроссворд"), this);
     auto* grid = new QGridLayout(box);
     grid->setColumnStretch(1, 1);
@@ -80,20 +80,24 @@ QWidget* MakerForm::CreateHeader() {
           QStringLiteral("необязательно: ваше имя, класс"), credit, creditNote);
     field(QStringLiteral("&Ключевое слово:"), QStringLiteral("Ключевое слово"),
           QStringLiteral("например, энергия"), keyword, keywordNote);
+    keywordNote->SetFixText(QStringLiteral("Исправить"),
+                            QStringLiteral("Заменить «ё» на «е» и заглавные буквы на строчные"));
+    connect(keywordNote, &ErrorNote::fixClicked, this, [this] { emit fixLettersClicked(0); });
     grid->addWidget(Hint(QStringLiteral("Буквы ключевого слова встают в строки по порядку, сверху вниз, "
                                         "пропуская пустые строки. Можно и наоборот: отметьте ключевую букву "
                                         "в каждом ответе, и ключевое слово сложится само."),
                          box),
                     line, 1);
-    connect(title, &QLineEdit::textEdited, this, &MakerForm::titleEdited);
-    connect(credit, &QLineEdit::textEdited, this, &MakerForm::creditEdited);
-    connect(keyword, &QLineEdit::textEdited, this, &MakerForm::keywordEdited);
+    connect(title, &QLineEdit::textEdited, this, &MakerFormView::titleEdited);
+    connect(credit, &QLineEdit::textEdited, this, &MakerFormView::creditEdited);
+    connect(keyword, &QLineEdit::textEdited, this, &MakerFormView::keywordEdited);
     return box;
 }
 
-QWidget* MakerForm::CreateRows() {
+QWidget* MakerFormView::CreateRows() {
     auto* box = new QGroupBox(QStringLiteral("Строки (по горизонтали)"), this);
     auto* grid = new QGridLayout(box);
+    rowsGrid_ = grid;
     grid->setVerticalSpacing(2);
     grid->setColumnStretch(3, 1);
     const QString headers[] = {QStringLiteral("Ответ"), QStringLiteral("Ключевая буква"),
@@ -105,6 +109,12 @@ QWidget* MakerForm::CreateRows() {
         header->setFont(font);
         grid->addWidget(header, 0, column);
     }
+    linesNote = new ErrorNote(box);
+    linesNote->SetFixText(QStringLiteral("Сделать комментариями"),
+                          QStringLiteral("Оставить эти строки в файле комментариями («#»): они не пропадут и не "
+                                         "помешают играть"));
+    connect(linesNote, &ErrorNote::fixClicked, this, &MakerFormView::commentOutLinesClicked);
+    grid->addWidget(linesNote, 1 + 2 * RowCount + 1, 1, 1, 4);
     for (int r = 1; r <= RowCount; ++r) CreateRow(grid, r);
     grid->addWidget(Hint(QStringLiteral("Пустая строка останется пустой и на поле. Ответ — строчными "
                                         "русскими буквами, без «ё» и пробелов."),
@@ -113,7 +123,7 @@ QWidget* MakerForm::CreateRows() {
     return box;
 }
 
-void MakerForm::CreateRow(QGridLayout* grid, int r) {
+void MakerFormView::CreateRow(QGridLayout* grid, int r) {
     QWidget* box = grid->parentWidget();
     RowWidgets& w = rows[static_cast<std::size_t>(r - 1)];
     const int line = 1 + 2 * (r - 1);
@@ -128,6 +138,7 @@ void MakerForm::CreateRow(QGridLayout* grid, int r) {
     w.clue = new FormLineEdit(box);
     w.clue->setAccessibleName(QStringLiteral("Описание, строка %1").arg(r));
     w.clue->setMinimumWidth(200);
+    w.answer->setFixedWidth(w.answer->fontMetrics().horizontalAdvance(u'ж') * 11);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
@@ -146,7 +157,8 @@ void MakerForm::CreateRow(QGridLayout* grid, int r) {
     grid->addWidget(w.strip, line, 2);
     grid->addWidget(w.clue, line, 3);
     grid->addLayout(buttons, line, 4);
-    grid->addWidget(w.answerNote, line + 1, 1, 1, 2);
+    grid->addWidget(w.answerNote, line + 1, 1, 1, 3);
+    answerNoteSpan_[static_cast<std::size_t>(r - 1)] = 3;
     grid->addWidget(w.clueNote, line + 1, 3);
 
     connect(w.answer, &QLineEdit::textEdited, this, [this, r](const QString& t) { emit answerEdited(r, t); });
@@ -160,23 +172,20 @@ void MakerForm::CreateRow(QGridLayout* grid, int r) {
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { NextOnEnter(edit); });
 }
 
-void MakerForm::SetHistoryActions(QAction* undo, QAction* redo) {
+void MakerFormView::SetHistoryActions(QAction* undo, QAction* redo) {
     for (FormLineEdit* edit : findChildren<FormLineEdit*>()) edit->SetHistoryActions(undo, redo);
 }
 
-QWidget* MakerForm::ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors) {
+QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors) {
     QWidget* changed = nullptr;
     auto show = [&changed](FormLineEdit* edit, const std::u32string& text) {
-        const QString shown = ToQString(text);
-        if (edit->text() == shown) return;
-        edit->setText(shown);
-        if (!changed) changed = edit;
+        if (edit->ShowText(ToQString(text)) && !changed) changed = edit;
     };
     show(title, document.Title());
     show(credit, document.Credit());
     show(keyword, document.Keyword());
 
-    std::array<QStringList, 3> header;
+    std::array<QStringList, 4> header;
     std::array<std::array<QStringList, 2>, RowCount> ofRows;
     for (const MakerError& e : errors) {
         const QString message = QString::fromStdString(e.message);
@@ -187,11 +196,13 @@ QWidget* MakerForm::ShowDocument(const MakerDocument& document, const std::vecto
             case Kind::Keyword: header[2] << message; break;
             case Kind::Answer: ofRows[i][0] << message; break;
             case Kind::Clue: ofRows[i][1] << message; break;
+            case Kind::Line: header[3] << QStringLiteral("Строка %1 файла: %2").arg(e.field.line).arg(message); break;
         }
     }
     titleNote->ShowMessages(header[0]);
     creditNote->ShowMessages(header[1]);
-    keywordNote->ShowMessages(header[2]);
+    keywordNote->ShowMessages(header[2], NeedsLetterFix(document.Keyword()));
+    linesNote->ShowMessages(header[3], true);
 
     for (int r = 1; r <= RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
@@ -208,11 +219,18 @@ QWidget* MakerForm::ShowDocument(const MakerDocument& document, const std::vecto
         w.clear->setEnabled(!row.empty());
         w.answerNote->ShowMessages(ofRows[i][0], NeedsLetterFix(row.answer));
         w.clueNote->ShowMessages(ofRows[i][1]);
+        // The answer's note has the clue's column too while the clue has none.
+        const int span = ofRows[i][1].isEmpty() ? 3 : 2;
+        if (answerNoteSpan_[i] != span) {
+            answerNoteSpan_[i] = span;
+            rowsGrid_->removeWidget(w.answerNote);
+            rowsGrid_->addWidget(w.answerNote, 2 + 2 * (r - 1), 1, 1, span);
+        }
     }
     return changed;
 }
 
-std::optional<MakerField> MakerForm::FieldOf(const QWidget* widget) const {
+std::optional<MakerField> MakerFormView::FieldOf(const QWidget* widget) const {
     if (!widget) return std::nullopt;
     if (widget == title) return MakerField{Kind::Title, 0};
     if (widget == credit) return MakerField{Kind::Credit, 0};
@@ -224,31 +242,33 @@ std::optional<MakerField> MakerForm::FieldOf(const QWidget* widget) const {
     return std::nullopt;
 }
 
-FormLineEdit* MakerForm::FieldEdit(MakerField field) const {
+FormLineEdit* MakerFormView::FieldEdit(MakerField field) const {
     switch (field.kind) {
         case Kind::Title: return title;
         case Kind::Credit: return credit;
         case Kind::Keyword: return keyword;
         case Kind::Answer: return row(std::clamp(field.row, 1, RowCount)).answer;
         case Kind::Clue: return row(std::clamp(field.row, 1, RowCount)).clue;
+        case Kind::Line: return nullptr;
     }
-    return title;
+    return nullptr;
 }
 
-ErrorNote* MakerForm::NoteOf(MakerField field) const {
+ErrorNote* MakerFormView::NoteOf(MakerField field) const {
     switch (field.kind) {
         case Kind::Title: return titleNote;
         case Kind::Credit: return creditNote;
         case Kind::Keyword: return keywordNote;
         case Kind::Answer: return row(std::clamp(field.row, 1, RowCount)).answerNote;
         case Kind::Clue: return row(std::clamp(field.row, 1, RowCount)).clueNote;
+        case Kind::Line: return linesNote;
     }
-    return titleNote;
+    return linesNote;
 }
 
 // Enter goes on down the form: from the header to the next field, from a
 // row to the next row's answer.
-void MakerForm::NextOnEnter(FormLineEdit* from) {
+void MakerFormView::NextOnEnter(FormLineEdit* from) {
     const auto field = FieldOf(from);
     if (!field) return;
     FormLineEdit* next = nullptr;
@@ -258,11 +278,12 @@ void MakerForm::NextOnEnter(FormLineEdit* from) {
         case Kind::Keyword: next = row(1).answer; break;
         case Kind::Answer:
         case Kind::Clue: next = field->row < RowCount ? row(field->row + 1).answer : nullptr; break;
+        case Kind::Line: break;
     }
     if (next) next->setFocus(Qt::TabFocusReason);
 }
 
-void MakerForm::FocusChanged(QWidget* now) {
+void MakerFormView::FocusChanged(QWidget* now) {
     if (!now || !isAncestorOf(now)) return;  // the row stays current while the menu or the preview has the focus
     const auto field = FieldOf(now);
     const int r = field ? field->row : 0;
@@ -272,7 +293,7 @@ void MakerForm::FocusChanged(QWidget* now) {
     emit currentRowChanged(r);
 }
 
-void MakerForm::ShowCurrentRow() {
+void MakerFormView::ShowCurrentRow() {
     for (int r = 1; r <= RowCount; ++r) {
         QLabel* number = row(r).number;
         QFont font = number->font();

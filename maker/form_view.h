@@ -21,10 +21,10 @@ class ErrorNote;
 class FormLineEdit;
 class KeyLetterStrip;
 
-class MakerForm : public QWidget {
+class MakerFormView : public QWidget {
     Q_OBJECT
 public:
-    explicit MakerForm(QWidget* parent = nullptr);
+    explicit MakerFormView(QWidget* parent = nullptr);
 
     // The window's undo and redo, for the fields' context menus.
     void SetHistoryActions(QAction* undo, QAction* redo);
@@ -57,6 +57,8 @@ public:
     ErrorNote* titleNote;
     ErrorNote* creditNote;
     ErrorNote* keywordNote;
+    // The file's lines that the form does not show (a line the reader cannot read, kept as written).
+    ErrorNote* linesNote;
     std::array<RowWidgets, RowCount> rows;
     const RowWidgets& row(int r) const { return rows[static_cast<std::size_t>(r - 1)]; }
 
@@ -69,7 +71,8 @@ signals:
     void keyLetterClicked(int row, int position);
     void moveRowClicked(int row, int delta);
     void clearRowClicked(int row);
-    void fixLettersClicked(int row);
+    void fixLettersClicked(int row);  // row 0: the keyword
+    void commentOutLinesClicked();
     void currentRowChanged(int row);
 
 private:
@@ -80,6 +83,8 @@ private:
     void NextOnEnter(FormLineEdit* from);
     void ShowCurrentRow();
 
+    QGridLayout* rowsGrid_ = nullptr;
+    std::array<int, RowCount> answerNoteSpan_{};
     int currentRow_ = 0;
 };
 
