@@ -30,6 +30,8 @@ public:
     // The answers' letters in their cells, or the empty board the pupil starts from.
     void SetAnswersShown(bool shown);
     bool AnswersShown() const { return answersShown_; }
+    int CurrentRow() const { return currentRow_; }
+    const std::array<bool, RowCount>& FaultyRows() const { return faulty_; }
 
     // The game window the preview draws, and the picture it drew of it.
     const TForm1& form() const { return *form_; }
