@@ -137,8 +137,8 @@ void MakerFormView::CreateRow(QGridLayout* grid, int r) {
     w.strip->setAccessibleName(QStringLiteral("Ключевая буква, строка %1").arg(r));
     w.clue = new FormLineEdit(box);
     w.clue->setAccessibleName(QStringLiteral("Описание, строка %1").arg(r));
-    w.clue->setMinimumWidth(200);
-    w.answer->setFixedWidth(w.answer->fontMetrics().horizontalAdvance(u'ж') * 11);
+    w.clue->setMinimumWidth(160);
+    w.answer->setFixedWidth(w.answer->fontMetrics().horizontalAdvance(QString(12, u'о')));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
@@ -212,8 +212,7 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         show(w.clue, row.clue);
         const char32_t wanted = document.KeywordLetterFor(r);
         w.strip->ShowAnswer(row.answer, row.keyLetter, wanted);
-        w.answer->setPlaceholderText(wanted ? QStringLiteral("слово с буквой «%1»").arg(Letter(wanted))
-                                            : QString());
+        w.answer->setPlaceholderText(wanted ? QStringLiteral("с буквой «%1»").arg(Letter(wanted)) : QString());
         w.up->setEnabled(r > 1);
         w.down->setEnabled(r < RowCount);
         w.clear->setEnabled(!row.empty());

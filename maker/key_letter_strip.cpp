@@ -41,7 +41,7 @@ void KeyLetterStrip::ShowAnswer(std::u32string_view answer, int keyLetter, char3
     update();
 }
 
-int KeyLetterStrip::CellSize() const { return fontMetrics().height() + 5; }
+int KeyLetterStrip::CellSize() const { return fontMetrics().height() + 3; }
 
 QSize KeyLetterStrip::sizeHint() const {
     const int cells = std::max<int>(static_cast<int>(answer_.size()), StripMinimumCells);

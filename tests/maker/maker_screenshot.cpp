@@ -1,7 +1,7 @@
 // Takes a picture of the crossword maker's window with a crossword file
 // open, on the platform the environment names (offscreen, or an X server):
 //   maker_screenshot PICTURE.png [FILE [WIDTH HEIGHT [ROW]]]
-// ROW, if given, is the row whose answer has the focus.
+// An empty FILE is a new crossword; ROW, if given, is the row whose answer has the focus.
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const auto translation = crossword::InstallQtTranslation();
     crossword::MakerWindow window;
-    if (argc > 2) window.OpenFile(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && argv[2][0] != '\0') window.OpenFile(QString::fromLocal8Bit(argv[2]));
     if (argc > 4) window.resize(QString::fromLatin1(argv[3]).toInt(), QString::fromLatin1(argv[4]).toInt());
     window.show();
     if (argc > 5) window.form().row(QString::fromLatin1(argv[5]).toInt()).answer->setFocus();
