@@ -68,13 +68,13 @@ std::string Letter(char32_t c) { return Quoted(std::u32string(1, c)); }
 
 // A row whose answer lacks the keyword letter it must hold.
 bool LacksLetter(const MakerRow& row, char32_t letter) {
-    return letter != 0 && !row.answer.empty() && FindLetter(row.answer, letter) == 0;
+    return letter != 0 && !Trim(row.answer).empty() && FindLetter(row.answer, letter) == 0;
 }
 
 // The maker's own mistakes: the keyword typed and the rows it gives letters to.
 void CheckKeyword(const MakerForm& form, std::vector<MakerError>& errors) {
-    if (form.spelled || form.keyword.empty()) return;
-    const std::u32string& keyword = form.keyword;
+    const std::u32string_view keyword = KeywordLetters(form);
+    if (keyword.empty()) return;
     if (const std::string untypable = LocateUntypable(keyword); !untypable.empty())
         errors.push_back({{Kind::Keyword},
                           "в ключевом слове " + Quoted(keyword) + " " + untypable +

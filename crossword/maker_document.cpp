@@ -108,7 +108,7 @@ void MakerDocument::MarkKeyLetter(int row, int position) {
     const MakerForm& form = state_.form;
     const std::u32string& answer = form.row(row).answer;
     if (position < 1 || static_cast<std::size_t>(position) > answer.size()) return;
-    const bool typed = !form.spelled && !form.keyword.empty();
+    const bool typed = !KeywordLetters(form).empty();
     const char32_t letter = AlignKeyword(form)[static_cast<std::size_t>(row - 1)];
     if (typed && letter != 0 &&
         FoldLetter(answer[static_cast<std::size_t>(position - 1)]) != FoldLetter(letter))

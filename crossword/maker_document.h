@@ -78,8 +78,8 @@ public:
     // bytes exactly; after edits, comment lines, blank lines and the lines of
     // unchanged fields stay as they were and where they were, and only the
     // lines of changed fields are written anew («N. ли[н]за | описание»).
-    // A keyword typed that the marks do not spell yet is kept in the comment
-    // «# keyword: …», so that a draft keeps it.
+    // A keyword typed (keyword first) is kept in the comment «# keyword: …»,
+    // so that a draft read again has it, and its rows their letters.
     std::string FileText() const;
     // The crossword the pupil will see: the rows without mistakes of their
     // own (rows with wrong letters, without a key letter or a clue are left
