@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "maker_keyword.h"
 #include "russian_plural.h"
@@ -144,23 +145,8 @@ void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerErr
     }
 }
 
-int FieldOrder(const MakerField& f) {
-    switch (f.kind) {
-        case Kind::Title:
-            return 0;
-        case Kind::Credit:
-            return 1;
-        case Kind::Keyword:
-            return 2;
-        case Kind::Answer:
-            return 1 + 2 * f.row;
-        case Kind::Clue:
-            return 2 + 2 * f.row;
-        case Kind::Line:
-            break;
-    }
-    return 3 + 2 * RowCount + f.line;
-}
+// Title, credit, keyword, the rows from the top (answer, then clue), the lines the form does not show.
+auto FormOrder(const MakerField& f) { return std::tuple(f.kind == Kind::Line, f.row, f.kind, f.line); }
 
 // The rows with a mistake of their own, index r - 1.
 std::array<bool, RowCount> FaultyRows(const MakerForm& form, const std::vector<ComposedLine>& lines) {
@@ -182,7 +168,7 @@ std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<Compo
     CheckWholeFile(lines, errors);
     CheckKeyword(form, errors);
     std::stable_sort(errors.begin(), errors.end(), [](const MakerError& a, const MakerError& b) {
-        return FieldOrder(a.field) < FieldOrder(b.field);
+        return FormOrder(a.field) < FormOrder(b.field);
     });
     return errors;
 }

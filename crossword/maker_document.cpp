@@ -164,19 +164,14 @@ void MakerDocument::CommentOutStrayLines() {
 bool MakerDocument::CanUndo() const { return !undo_.empty(); }
 bool MakerDocument::CanRedo() const { return !redo_.empty(); }
 
-void MakerDocument::Undo() {
-    if (undo_.empty()) return;
-    redo_.push_back(std::move(state_));
-    state_ = std::move(undo_.back());
-    undo_.pop_back();
-    typing_.reset();
-}
+void MakerDocument::Undo() { Step(undo_, redo_); }
+void MakerDocument::Redo() { Step(redo_, undo_); }
 
-void MakerDocument::Redo() {
-    if (redo_.empty()) return;
-    undo_.push_back(std::move(state_));
-    state_ = std::move(redo_.back());
-    redo_.pop_back();
+void MakerDocument::Step(std::vector<State>& from, std::vector<State>& to) {
+    if (from.empty()) return;
+    to.push_back(std::move(state_));
+    state_ = std::move(from.back());
+    from.pop_back();
     typing_.reset();
 }
 

@@ -107,6 +107,8 @@ private:
 
     template <class Change>
     void Edit(std::optional<MakerField> typing, Change change);
+    // Undo or redo: the state from the back of one history, the current one onto the other.
+    void Step(std::vector<State>& from, std::vector<State>& to);
 
     State state_;
     State saved_;
