@@ -120,6 +120,21 @@ void CheckLines(const MakerForm& form, const std::vector<ComposedLine>& lines,
     }
 }
 
+// A line the form does not show that the reader takes all the same, as the
+// credit or a row: a second «credit:» once the first is cleared, a row
+// repeated once the first is moved away. It would be played unseen.
+void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& lines,
+                     std::vector<MakerError>& errors) {
+    const auto check = [&](int line, const std::string& what) {
+        if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return;
+        if (lines[static_cast<std::size_t>(line - 1)].kind != MakerLine::Kind::Stray) return;
+        errors.push_back({{Kind::Line, 0, line}, what + ", которой нет в форме: сделайте её комментарием"});
+    };
+    check(read.TitleLine(), "строка «title:»");
+    check(read.CreditLine(), "строка «credit:»");
+    for (int r = 1; r <= RowCount; ++r) check(read.RowLine(r), "строка " + std::to_string(r) + " кроссворда");
+}
+
 // The errors only the whole file shows: the lines the form does not show, a
 // missing title or rows, the board's cells and width.
 void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerError>& errors) {
@@ -143,6 +158,7 @@ void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerErr
         const auto own = OwnErrors(lines[static_cast<std::size_t>(e.Line - 1)]);
         if (std::find(own.begin(), own.end(), e.Message) == own.end()) errors.push_back({*field, e.Message});
     }
+    CheckTakenLines(parse.File, lines, errors);
 }
 
 // Title, credit, keyword, the rows from the top (answer, then clue), the lines the form does not show.

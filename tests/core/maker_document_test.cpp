@@ -524,6 +524,24 @@ TEST(MakerDraft, KeepsWhatItCannotShowAndCorrectsTheRestInTheForm) {
     EXPECT_NE(d.FileText().find("\nмусор\n"), std::string::npos);
 }
 
+TEST(MakerDraft, NamesALineTheFormDoesNotShowThatTheReaderWouldPlay) {
+    MakerDocument d =
+        MakerDocument::FromFileText("title: t\ncredit: А\ncredit: Б\n3. [к]от | З.\n3. [с]ом | Р.\n");
+    EXPECT_EQ(Utf8(d.Credit()), "А");
+    d.SetCredit(U"");
+    d.MoveRow(3, -1);
+    EXPECT_EQ(d.FileText(), "title: t\ncredit: Б\n2. [к]от | З.\n3. [с]ом | Р.\n");
+    EXPECT_EQ(ErrorList(d),
+              "line 2: строка «credit:», которой нет в форме: сделайте её комментарием\n"
+              "line 4: строка 3 кроссворда, которой нет в форме: сделайте её комментарием\n");
+    const PuzzleFile preview = d.Preview();
+    EXPECT_TRUE(preview.puzzle().used(2));
+    EXPECT_FALSE(preview.puzzle().used(3));
+    EXPECT_EQ(Utf8(preview.ShownCredit()), "");
+    d.CommentOutStrayLines();
+    EXPECT_TRUE(d.Playable()) << ErrorList(d);
+}
+
 TEST(MakerDraft, KeepsAKeywordTheAnswersDoNotSpellYet) {
     MakerDocument d;
     d.SetTitle(U"Физика");
