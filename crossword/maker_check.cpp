@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "maker_keyword.h"
 #include "russian_plural.h"
@@ -68,13 +69,13 @@ std::string Letter(char32_t c) { return Quoted(std::u32string(1, c)); }
 
 // A row whose answer lacks the keyword letter it must hold.
 bool LacksLetter(const MakerRow& row, char32_t letter) {
-    return letter != 0 && !row.answer.empty() && FindLetter(row.answer, letter) == 0;
+    return letter != 0 && !Trim(row.answer).empty() && FindLetter(row.answer, letter) == 0;
 }
 
 // The maker's own mistakes: the keyword typed and the rows it gives letters to.
 void CheckKeyword(const MakerForm& form, std::vector<MakerError>& errors) {
-    if (form.spelled || form.keyword.empty()) return;
-    const std::u32string& keyword = form.keyword;
+    const std::u32string_view keyword = KeywordLetters(form);
+    if (keyword.empty()) return;
     if (const std::string untypable = LocateUntypable(keyword); !untypable.empty())
         errors.push_back({{Kind::Keyword},
                           "в ключевом слове " + Quoted(keyword) + " " + untypable +
@@ -119,6 +120,21 @@ void CheckLines(const MakerForm& form, const std::vector<ComposedLine>& lines,
     }
 }
 
+// A line the form does not show that the reader takes all the same, as the
+// credit or a row: a second «credit:» once the first is cleared, a row
+// repeated once the first is moved away. It would be played unseen.
+void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& lines,
+                     std::vector<MakerError>& errors) {
+    const auto check = [&](int line, const std::string& what) {
+        if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return;
+        if (lines[static_cast<std::size_t>(line - 1)].kind != MakerLine::Kind::Stray) return;
+        errors.push_back({{Kind::Line, 0, line}, what + ", которой нет в форме: сделайте её комментарием"});
+    };
+    check(read.TitleLine(), "строка «title:»");
+    check(read.CreditLine(), "строка «credit:»");
+    for (int r = 1; r <= RowCount; ++r) check(read.RowLine(r), "строка " + std::to_string(r) + " кроссворда");
+}
+
 // The errors only the whole file shows: the lines the form does not show, a
 // missing title or rows, the board's cells and width.
 void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerError>& errors) {
@@ -142,25 +158,11 @@ void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerErr
         const auto own = OwnErrors(lines[static_cast<std::size_t>(e.Line - 1)]);
         if (std::find(own.begin(), own.end(), e.Message) == own.end()) errors.push_back({*field, e.Message});
     }
+    CheckTakenLines(parse.File, lines, errors);
 }
 
-int FieldOrder(const MakerField& f) {
-    switch (f.kind) {
-        case Kind::Title:
-            return 0;
-        case Kind::Credit:
-            return 1;
-        case Kind::Keyword:
-            return 2;
-        case Kind::Answer:
-            return 1 + 2 * f.row;
-        case Kind::Clue:
-            return 2 + 2 * f.row;
-        case Kind::Line:
-            break;
-    }
-    return 3 + 2 * RowCount + f.line;
-}
+// Title, credit, keyword, the rows from the top (answer, then clue), the lines the form does not show.
+auto FormOrder(const MakerField& f) { return std::tuple(f.kind == Kind::Line, f.row, f.kind, f.line); }
 
 // The rows with a mistake of their own, index r - 1.
 std::array<bool, RowCount> FaultyRows(const MakerForm& form, const std::vector<ComposedLine>& lines) {
@@ -182,7 +184,7 @@ std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<Compo
     CheckWholeFile(lines, errors);
     CheckKeyword(form, errors);
     std::stable_sort(errors.begin(), errors.end(), [](const MakerError& a, const MakerError& b) {
-        return FieldOrder(a.field) < FieldOrder(b.field);
+        return FormOrder(a.field) < FormOrder(b.field);
     });
     return errors;
 }

@@ -108,7 +108,7 @@ void MakerDocument::MarkKeyLetter(int row, int position) {
     const MakerForm& form = state_.form;
     const std::u32string& answer = form.row(row).answer;
     if (position < 1 || static_cast<std::size_t>(position) > answer.size()) return;
-    const bool typed = !form.spelled && !form.keyword.empty();
+    const bool typed = !KeywordLetters(form).empty();
     const char32_t letter = AlignKeyword(form)[static_cast<std::size_t>(row - 1)];
     if (typed && letter != 0 &&
         FoldLetter(answer[static_cast<std::size_t>(position - 1)]) != FoldLetter(letter))
@@ -164,19 +164,14 @@ void MakerDocument::CommentOutStrayLines() {
 bool MakerDocument::CanUndo() const { return !undo_.empty(); }
 bool MakerDocument::CanRedo() const { return !redo_.empty(); }
 
-void MakerDocument::Undo() {
-    if (undo_.empty()) return;
-    redo_.push_back(std::move(state_));
-    state_ = std::move(undo_.back());
-    undo_.pop_back();
-    typing_.reset();
-}
+void MakerDocument::Undo() { Step(undo_, redo_); }
+void MakerDocument::Redo() { Step(redo_, undo_); }
 
-void MakerDocument::Redo() {
-    if (redo_.empty()) return;
-    undo_.push_back(std::move(state_));
-    state_ = std::move(redo_.back());
-    redo_.pop_back();
+void MakerDocument::Step(std::vector<State>& from, std::vector<State>& to) {
+    if (from.empty()) return;
+    to.push_back(std::move(state_));
+    state_ = std::move(from.back());
+    from.pop_back();
     typing_.reset();
 }
 

@@ -34,9 +34,10 @@ public:
     // typed into a text become spaces.
     void SetTitle(std::u32string_view title);
     void SetCredit(std::u32string_view credit);
-    // Keyword first: letter i goes to the i-th row from the top (an empty row
-    // between answers is passed over, see maker_keyword.h), and each row is
-    // marked on the first occurrence of its letter.
+    // Keyword first: letter i goes to the i-th row from the top, an empty row
+    // passed over only when the letters left would not reach the answers
+    // below it (see maker_keyword.h); each row is marked on the first
+    // occurrence of its letter. Blanks at the keyword's ends do not count.
     void SetKeyword(std::u32string_view keyword);
     // The mark stays on its letter when the edit leaves that letter in place,
     // else goes to the first occurrence of the row's keyword letter (keyword
@@ -71,15 +72,17 @@ public:
     char32_t KeywordLetterFor(int r) const;
 
     // Every rule of the file format, per field, plus the maker's own about
-    // the keyword ("в ответе нет буквы «р» ключевого слова"); empty: playable.
+    // the keyword ("в ответе нет буквы «р» ключевого слова", which stands for
+    // the reader's missing brackets of that answer); empty: playable. In the
+    // form's order: title, credit, keyword, rows, lines the form does not show.
     std::vector<MakerError> Errors() const;
     bool Playable() const;
     // The reader's format, UTF-8. A file read and not changed gives back its
     // bytes exactly; after edits, comment lines, blank lines and the lines of
     // unchanged fields stay as they were and where they were, and only the
     // lines of changed fields are written anew («N. ли[н]за | описание»).
-    // A keyword typed that the marks do not spell yet is kept in the comment
-    // «# keyword: …», so that a draft keeps it.
+    // A keyword typed (keyword first) is kept in the comment «# keyword: …»,
+    // so that a draft read again has it, and its rows their letters.
     std::string FileText() const;
     // The crossword the pupil will see: the rows without mistakes of their
     // own (rows with wrong letters, without a key letter or a clue are left
@@ -107,6 +110,8 @@ private:
 
     template <class Change>
     void Edit(std::optional<MakerField> typing, Change change);
+    // Undo or redo: the state from the back of one history, the current one onto the other.
+    void Step(std::vector<State>& from, std::vector<State>& to);
 
     State state_;
     State saved_;

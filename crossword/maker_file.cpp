@@ -171,7 +171,7 @@ bool NeedsLine(int order, const MakerForm& form, bool hadLine) {
         case Kind::Credit:
             return !form.credit.empty();
         case Kind::Keyword:
-            return !form.spelled && !form.keyword.empty() && form.keyword != SpelledKeyword(form);
+            return !KeywordLetters(form).empty();
         default:
             return !form.row(order - 2).empty();
     }

@@ -17,8 +17,8 @@ struct MakerLine {
     // Text: blank or a comment. Stray: a line the reader cannot read, or
     // does not take into the crossword (a second «title:», a row out of
     // order), kept as written. The others hold a field of the form; a
-    // Keyword line is the comment «# keyword: …» with a keyword typed but
-    // not yet spelled by the answers.
+    // Keyword line is the comment «# keyword: …» with the keyword typed
+    // (keyword first), so that the file keeps it.
     enum class Kind { Text, Stray, Title, Credit, Keyword, Row };
     Kind kind = Kind::Text;
     int row = 0;          // Row: 1..RowCount

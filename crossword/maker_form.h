@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "file_syntax.h"
 #include "puzzle.h"
 
 namespace crossword {
@@ -37,8 +38,8 @@ struct MakerRow {
     std::u32string answer;
     std::u32string clue;
     int keyLetter = 0;  // 1-based position of the key letter in answer; 0: none marked
-    // Nothing typed: an empty row on the board.
-    bool empty() const { return answer.empty() && clue.empty(); }
+    // Nothing typed but blanks: an empty row on the board.
+    bool empty() const { return Trim(answer).empty() && Trim(clue).empty(); }
     bool operator==(const MakerRow&) const = default;
 };
 

@@ -4,14 +4,17 @@
 
 namespace crossword {
 
+std::u32string_view KeywordLetters(const MakerForm& form) {
+    return form.spelled ? std::u32string_view() : Trim(form.keyword);
+}
+
 std::array<char32_t, RowCount> AlignKeyword(const MakerForm& form) {
     std::array<char32_t, RowCount> letters{};
-    if (form.spelled) return letters;
     std::array<std::size_t, RowCount + 1> answersFrom{};  // non-empty rows from row r down, index r - 1
     for (int r = RowCount; r >= 1; --r)
         answersFrom[static_cast<std::size_t>(r - 1)] =
             answersFrom[static_cast<std::size_t>(r)] + (form.row(r).empty() ? 0 : 1);
-    const std::u32string& keyword = form.keyword;
+    const std::u32string_view keyword = KeywordLetters(form);
     std::size_t next = 0;
     for (int r = 1; r <= RowCount && next < keyword.size(); ++r) {
         const std::size_t left = keyword.size() - next - 1;  // after this row's letter
@@ -59,7 +62,7 @@ void SettleMarks(MakerForm& form) {
     const auto letters = AlignKeyword(form);
     for (std::size_t i = 0; i < RowCount; ++i) {
         MakerRow& row = form.rows[i];
-        if (row.keyLetter < 0 || static_cast<std::size_t>(row.keyLetter) > row.answer.size())
+        if (row.keyLetter < 0 || static_cast<std::size_t>(row.keyLetter) > row.answer.size() || row.empty())
             row.keyLetter = 0;
         const char32_t letter = letters[i];
         if (letter == 0) continue;

@@ -16,6 +16,10 @@
 
 namespace crossword {
 
+// The letters of the keyword typed, without the blanks at its ends; empty
+// when the keyword is spelled by the marks.
+std::u32string_view KeywordLetters(const MakerForm& form);
+
 // The keyword letter each row must hold, index r - 1; all 0 when the
 // keyword is spelled by the marks or empty.
 std::array<char32_t, RowCount> AlignKeyword(const MakerForm& form);
