@@ -26,10 +26,9 @@ QLabel* Hint(const QString& text, QWidget* parent) {
     return label;
 }
 
-QToolButton* RowButton(QWidget* parent, const char* themeIcon, QStyle::StandardPixmap fallback,
-                       const QString& text) {
+QToolButton* RowButton(QWidget* parent, const QIcon& icon, const QString& text) {
     auto* button = new QToolButton(parent);
-    button->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), parent->style()->standardIcon(fallback)));
+    button->setIcon(icon);
     button->setToolTip(text);
     button->setAccessibleName(text);
     button->setAutoRaise(true);
@@ -115,7 +114,13 @@ QWidget* MakerFormView::CreateRows() {
                                          "помешают играть"));
     connect(linesNote, &ErrorNote::fixClicked, this, &MakerFormView::commentOutLinesClicked);
     grid->addWidget(linesNote, 1 + 2 * RowCount + 1, 1, 1, 4);
-    for (int r = 1; r <= RowCount; ++r) CreateRow(grid, r);
+    // Looked up once for all thirty buttons.
+    const RowIcons icons{
+        QIcon::fromTheme(QStringLiteral("go-up"), style()->standardIcon(QStyle::SP_ArrowUp)),
+        QIcon::fromTheme(QStringLiteral("go-down"), style()->standardIcon(QStyle::SP_ArrowDown)),
+        QIcon::fromTheme(QStringLiteral("edit-clear"), style()->standardIcon(QStyle::SP_DialogDiscardButton)),
+    };
+    for (int r = 1; r <= RowCount; ++r) CreateRow(grid, r, icons);
     grid->addWidget(Hint(QStringLiteral("Пустая строка останется пустой и на поле. Ответ — строчными "
                                         "русскими буквами, без «ё» и пробелов."),
                          box),
@@ -123,7 +128,7 @@ QWidget* MakerFormView::CreateRows() {
     return box;
 }
 
-void MakerFormView::CreateRow(QGridLayout* grid, int r) {
+void MakerFormView::CreateRow(QGridLayout* grid, int r, const RowIcons& icons) {
     QWidget* box = grid->parentWidget();
     RowWidgets& w = rows[static_cast<std::size_t>(r - 1)];
     const int line = 1 + 2 * (r - 1);
@@ -142,9 +147,9 @@ void MakerFormView::CreateRow(QGridLayout* grid, int r) {
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
-    w.up = RowButton(box, "go-up", QStyle::SP_ArrowUp, QStringLiteral("Поднять строку %1").arg(r));
-    w.down = RowButton(box, "go-down", QStyle::SP_ArrowDown, QStringLiteral("Опустить строку %1").arg(r));
-    w.clear = RowButton(box, "edit-clear", QStyle::SP_DialogDiscardButton, QStringLiteral("Очистить строку %1").arg(r));
+    w.up = RowButton(box, icons.up, QStringLiteral("Поднять строку %1").arg(r));
+    w.down = RowButton(box, icons.down, QStringLiteral("Опустить строку %1").arg(r));
+    w.clear = RowButton(box, icons.clear, QStringLiteral("Очистить строку %1").arg(r));
     for (QToolButton* b : {w.up, w.down, w.clear}) buttons->addWidget(b);
 
     w.answerNote = new ErrorNote(box);

@@ -3,6 +3,7 @@
 // reports what the teacher does and shows the document it is given.
 #pragma once
 
+#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -78,7 +79,10 @@ signals:
 private:
     QWidget* CreateHeader();
     QWidget* CreateRows();
-    void CreateRow(QGridLayout* grid, int r);
+    struct RowIcons {
+        QIcon up, down, clear;
+    };
+    void CreateRow(QGridLayout* grid, int r, const RowIcons& icons);
     void FocusChanged(QWidget* now);
     void NextOnEnter(FormLineEdit* from);
     void ShowCurrentRow();
