@@ -19,7 +19,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
-    bool check = false, print = false, edit = false, example = false, help = false, version = false, optionsEnded = false;
+    bool check = false, print = false, edit = false, example = false, help = false, version = false,
+         optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -67,7 +68,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         return Usage(check ? "«--print» и «--check» вместе не указываются"
                            : "«--print» и «--example» вместе не указываются");
     if (edit && (check || print || example))
-        return Usage(check ? "«--edit» и «--check» вместе не указываются"
+        return Usage(check   ? "«--edit» и «--check» вместе не указываются"
                      : print ? "«--edit» и «--print» вместе не указываются"
                              : "«--edit» и «--example» вместе не указываются");
     if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");

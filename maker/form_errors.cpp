@@ -21,7 +21,8 @@ std::array<bool, RowCount> RowsWithErrors(const std::vector<MakerError>& errors)
     std::array<bool, RowCount> rows{};
     for (const auto& e : errors) {
         const bool ofRow = e.field.kind == MakerField::Kind::Answer || e.field.kind == MakerField::Kind::Clue;
-        if (ofRow && e.field.row >= 1 && e.field.row <= RowCount) rows[static_cast<std::size_t>(e.field.row - 1)] = true;
+        if (ofRow && e.field.row >= 1 && e.field.row <= RowCount)
+            rows[static_cast<std::size_t>(e.field.row - 1)] = true;
     }
     return rows;
 }

@@ -73,8 +73,8 @@ QWidget* MakerFormView::CreateHeader() {
         grid->addWidget(note, line++, 1);
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { NextOnEnter(edit); });
     };
-    field(QStringLiteral("&Заголовок:"), QStringLiteral("Заголовок"), QStringLiteral("например, Кроссворд «Физика»"),
-          title, titleNote);
+    field(QStringLiteral("&Заголовок:"), QStringLiteral("Заголовок"),
+          QStringLiteral("например, Кроссворд «Физика»"), title, titleNote);
     field(QStringLiteral("&Подпись:"), QStringLiteral("Подпись под заголовком"),
           QStringLiteral("необязательно: ваше имя, класс"), credit, creditNote);
     field(QStringLiteral("&Ключевое слово:"), QStringLiteral("Ключевое слово"),
@@ -109,9 +109,10 @@ QWidget* MakerFormView::CreateRows() {
         grid->addWidget(header, 0, column);
     }
     linesNote = new ErrorNote(box);
-    linesNote->SetFixText(QStringLiteral("Сделать комментариями"),
-                          QStringLiteral("Оставить эти строки в файле комментариями («#»): они не пропадут и не "
-                                         "помешают играть"));
+    linesNote->SetFixText(
+        QStringLiteral("Сделать комментариями"),
+        QStringLiteral("Оставить эти строки в файле комментариями («#»): они не пропадут и не "
+                       "помешают играть"));
     connect(linesNote, &ErrorNote::fixClicked, this, &MakerFormView::commentOutLinesClicked);
     grid->addWidget(linesNote, 1 + 2 * RowCount + 1, 1, 1, 4);
     // Looked up once for all thirty buttons.
@@ -196,12 +197,24 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         const QString message = QString::fromStdString(e.message);
         const auto i = static_cast<std::size_t>(std::clamp(e.field.row, 1, RowCount) - 1);
         switch (e.field.kind) {
-            case Kind::Title: header[0] << message; break;
-            case Kind::Credit: header[1] << message; break;
-            case Kind::Keyword: header[2] << message; break;
-            case Kind::Answer: ofRows[i][0] << message; break;
-            case Kind::Clue: ofRows[i][1] << message; break;
-            case Kind::Line: header[3] << QStringLiteral("Строка %1 файла: %2").arg(e.field.line).arg(message); break;
+            case Kind::Title:
+                header[0] << message;
+                break;
+            case Kind::Credit:
+                header[1] << message;
+                break;
+            case Kind::Keyword:
+                header[2] << message;
+                break;
+            case Kind::Answer:
+                ofRows[i][0] << message;
+                break;
+            case Kind::Clue:
+                ofRows[i][1] << message;
+                break;
+            case Kind::Line:
+                header[3] << QStringLiteral("Строка %1 файла: %2").arg(e.field.line).arg(message);
+                break;
         }
     }
     titleNote->ShowMessages(header[0]);
@@ -217,7 +230,8 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         show(w.clue, row.clue);
         const char32_t wanted = document.KeywordLetterFor(r);
         w.strip->ShowAnswer(row.answer, row.keyLetter, wanted);
-        w.answer->setPlaceholderText(wanted ? QStringLiteral("с буквой «%1»").arg(Letter(wanted)) : QString());
+        w.answer->setPlaceholderText(wanted ? QStringLiteral("с буквой «%1»").arg(Letter(wanted))
+                                            : QString());
         w.up->setEnabled(r > 1);
         w.down->setEnabled(r < RowCount);
         w.clear->setEnabled(!row.empty());
@@ -246,28 +260,23 @@ std::optional<MakerField> MakerFormView::FieldOf(const QWidget* widget) const {
     return std::nullopt;
 }
 
-FormLineEdit* MakerFormView::FieldEdit(MakerField field) const {
+std::pair<FormLineEdit*, ErrorNote*> MakerFormView::FieldWidgets(MakerField field) const {
+    const RowWidgets& w = row(std::clamp(field.row, 1, RowCount));
     switch (field.kind) {
-        case Kind::Title: return title;
-        case Kind::Credit: return credit;
-        case Kind::Keyword: return keyword;
-        case Kind::Answer: return row(std::clamp(field.row, 1, RowCount)).answer;
-        case Kind::Clue: return row(std::clamp(field.row, 1, RowCount)).clue;
-        case Kind::Line: return nullptr;
+        case Kind::Title:
+            return {title, titleNote};
+        case Kind::Credit:
+            return {credit, creditNote};
+        case Kind::Keyword:
+            return {keyword, keywordNote};
+        case Kind::Answer:
+            return {w.answer, w.answerNote};
+        case Kind::Clue:
+            return {w.clue, w.clueNote};
+        case Kind::Line:
+            break;
     }
-    return nullptr;
-}
-
-ErrorNote* MakerFormView::NoteOf(MakerField field) const {
-    switch (field.kind) {
-        case Kind::Title: return titleNote;
-        case Kind::Credit: return creditNote;
-        case Kind::Keyword: return keywordNote;
-        case Kind::Answer: return row(std::clamp(field.row, 1, RowCount)).answerNote;
-        case Kind::Clue: return row(std::clamp(field.row, 1, RowCount)).clueNote;
-        case Kind::Line: return linesNote;
-    }
-    return linesNote;
+    return {nullptr, linesNote};
 }
 
 // Enter goes on down the form: from the header to the next field, from a
@@ -277,18 +286,28 @@ void MakerFormView::NextOnEnter(FormLineEdit* from) {
     if (!field) return;
     FormLineEdit* next = nullptr;
     switch (field->kind) {
-        case Kind::Title: next = credit; break;
-        case Kind::Credit: next = keyword; break;
-        case Kind::Keyword: next = row(1).answer; break;
+        case Kind::Title:
+            next = credit;
+            break;
+        case Kind::Credit:
+            next = keyword;
+            break;
+        case Kind::Keyword:
+            next = row(1).answer;
+            break;
         case Kind::Answer:
-        case Kind::Clue: next = field->row < RowCount ? row(field->row + 1).answer : nullptr; break;
-        case Kind::Line: break;
+        case Kind::Clue:
+            next = field->row < RowCount ? row(field->row + 1).answer : nullptr;
+            break;
+        case Kind::Line:
+            break;
     }
     if (next) next->setFocus(Qt::TabFocusReason);
 }
 
 void MakerFormView::FocusChanged(QWidget* now) {
-    if (!now || !isAncestorOf(now)) return;  // the row stays current while the menu or the preview has the focus
+    if (!now || !isAncestorOf(now))
+        return;  // the row stays current while the menu or the preview has the focus
     const auto field = FieldOf(now);
     const int r = field ? field->row : 0;
     if (r == currentRow_) return;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "maker_document.h"
@@ -38,8 +39,9 @@ public:
     int CurrentRow() const { return currentRow_; }
     // Which field a widget of the form is, if it is one.
     std::optional<MakerField> FieldOf(const QWidget* widget) const;
-    FormLineEdit* FieldEdit(MakerField field) const;
-    ErrorNote* NoteOf(MakerField field) const;
+    // The field's line (none for a line of the file the form does not show) and its note.
+    FormLineEdit* FieldEdit(MakerField field) const { return FieldWidgets(field).first; }
+    ErrorNote* NoteOf(MakerField field) const { return FieldWidgets(field).second; }
 
     struct RowWidgets {
         QLabel* number = nullptr;
@@ -77,6 +79,7 @@ signals:
     void currentRowChanged(int row);
 
 private:
+    std::pair<FormLineEdit*, ErrorNote*> FieldWidgets(MakerField field) const;
     QWidget* CreateHeader();
     QWidget* CreateRows();
     struct RowIcons {

@@ -105,9 +105,10 @@ void KeyLetterStrip::mouseReleaseEvent(QMouseEvent* event) {
 // What a screen reader says of the strip: which letter is the key letter.
 void KeyLetterStrip::Describe() {
     if (keyLetter_ >= 1 && keyLetter_ <= static_cast<int>(answer_.size()))
-        setAccessibleDescription(QStringLiteral("ключевая буква «%1», %2-я")
-                                     .arg(ToQString(answer_.substr(static_cast<std::size_t>(keyLetter_ - 1), 1)))
-                                     .arg(keyLetter_));
+        setAccessibleDescription(
+            QStringLiteral("ключевая буква «%1», %2-я")
+                .arg(ToQString(answer_.substr(static_cast<std::size_t>(keyLetter_ - 1), 1)))
+                .arg(keyLetter_));
     else
         setAccessibleDescription(QStringLiteral("ключевая буква не отмечена"));
 }

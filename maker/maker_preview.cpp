@@ -40,8 +40,9 @@ MakerPreview::MakerPreview(QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     setAccessibleName(QStringLiteral("Кроссворд, как его увидят ученики"));
-    setToolTip(QStringLiteral("Так кроссворд увидят ученики на экране 1024 × 768.\n"
-                              "Щёлкните клетку, чтобы сделать её букву ключевой."));
+    setToolTip(
+        QStringLiteral("Так кроссворд увидят ученики на экране 1024 × 768.\n"
+                       "Щёлкните клетку, чтобы сделать её букву ключевой."));
     Render();
 }
 
@@ -106,8 +107,8 @@ QSize MakerPreview::sizeHint() const { return {512 + 2 * Margin, 384 + 2 * Margi
 QRectF MakerPreview::RowBand(int row) const {
     const QPoint area = form_->ClientArea->pos();
     const int top = area.y() + form_->game().layout().RowTop(row) - 2;
-    return {double(area.x() + PlayingAreaLeft - 6), double(top), double(PlayingAreaRight - PlayingAreaLeft + 12),
-            double(CellPitch)};
+    return {double(area.x() + PlayingAreaLeft - 6), double(top),
+            double(PlayingAreaRight - PlayingAreaLeft + 12), double(CellPitch)};
 }
 
 void MakerPreview::paintEvent(QPaintEvent*) {
@@ -143,8 +144,8 @@ void MakerPreview::paintEvent(QPaintEvent*) {
         const QLabel* clue = form_->Lbl[static_cast<std::size_t>(currentRow_ - 1)];
         if (!clue->text().isEmpty()) {
             painter.setPen(Qt::NoPen);
-            painter.drawRoundedRect(QRectF(clue->geometry().translated(form_->ClientArea->pos())).adjusted(-4, -1, 4, 1),
-                                    4, 4);
+            painter.drawRoundedRect(
+                QRectF(clue->geometry().translated(form_->ClientArea->pos())).adjusted(-4, -1, 4, 1), 4, 4);
         }
     }
 }

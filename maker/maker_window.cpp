@@ -28,8 +28,8 @@
 #include "file_name.h"
 #include "form_errors.h"
 #include "form_line_edit.h"
-#include "lesson_file.h"
 #include "form_view.h"
+#include "lesson_file.h"
 #include "maker_preview.h"
 #include "pictures.h"
 #include "play_process.h"
@@ -73,10 +73,15 @@ void ShowPlainMessage(QWidget* parent, QMessageBox::Icon icon, const QString& ca
 }  // namespace
 
 MakerWindow::MakerWindow(QWidget* parent)
-    : QMainWindow(parent), form_(new MakerFormView), preview_(new MakerPreview), play_(new PlayProcess(this)) {
+    : QMainWindow(parent),
+      form_(new MakerFormView),
+      preview_(new MakerPreview),
+      play_(new PlayProcess(this)) {
     setObjectName(QStringLiteral("MakerWindow"));
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/icon.png")))));
-    choosePrinter = [this](QPrinter& printer, WorksheetPages& which) { return AskForPrinter(this, printer, which); };
+    choosePrinter = [this](QPrinter& printer, WorksheetPages& which) {
+        return AskForPrinter(this, printer, which);
+    };
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -116,18 +121,22 @@ void MakerWindow::CreateActions() {
                         {QKeySequence::New}, &MakerWindow::NewFile);
     openAction_ = action(QStringLiteral("&Открыть…"), ThemeIcon("document-open", QStyle::SP_DialogOpenButton),
                          {QKeySequence::Open}, &MakerWindow::OpenWithDialog);
-    saveAction_ = action(QStringLiteral("Со&хранить"), ThemeIcon("document-save", QStyle::SP_DialogSaveButton),
-                         {QKeySequence::Save}, nullptr);
+    saveAction_ =
+        action(QStringLiteral("Со&хранить"), ThemeIcon("document-save", QStyle::SP_DialogSaveButton),
+               {QKeySequence::Save}, nullptr);
     connect(saveAction_, &QAction::triggered, this, [this] { Save(); });
-    saveAsAction_ = action(QStringLiteral("Сохранить &как…"), ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton),
-                           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr);
+    saveAsAction_ =
+        action(QStringLiteral("Сохранить &как…"), ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr);
     connect(saveAsAction_, &QAction::triggered, this, [this] { SaveAs(); });
     printAction = action(QStringLiteral("&Печать…"), QIcon::fromTheme(QStringLiteral("document-print")),
                          {QKeySequence::Print}, &MakerWindow::Print);
-    pdfAction = action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")),
-                       {}, &MakerWindow::SavePdfWithDialog);
-    quitAction_ = action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),
-                         {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
+    pdfAction =
+        action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")), {},
+               &MakerWindow::SavePdfWithDialog);
+    quitAction_ =
+        action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),
+               {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
     connect(quitAction_, &QAction::triggered, this, &QWidget::close);
 
     undoAction = action(QStringLiteral("&Отменить"), ThemeIcon("edit-undo", QStyle::SP_ArrowBack),
@@ -139,22 +148,28 @@ void MakerWindow::CreateActions() {
     markKeyAction_ = action(QStringLiteral("Сделать &ключевой букву у курсора"), {},
                             {QKeySequence(Qt::CTRL | Qt::Key_K)}, &MakerWindow::MarkKeyLetterAtCursor);
     markKeyAction_->setStatusTip(QStringLiteral("Ключевой станет буква ответа справа от курсора"));
-    fixLettersAction_ = action(QStringLiteral("&Исправить буквы ответа (ё → е, заглавные → строчные)"), {},
+    fixLettersAction_ = action(QStringLiteral("&Исправить буквы (ё → е, заглавные → строчные)"), {},
                                {QKeySequence(Qt::CTRL | Qt::Key_E)}, nullptr);
+    // In the keyword, when it is being edited; else in the answer of the current row.
     connect(fixLettersAction_, &QAction::triggered, this, [this] {
-        if (const int r = form_->CurrentRow()) EditDocument([r](MakerDocument& d) { d.FixLetters(r); });
+        const auto field = form_->FieldOf(QApplication::focusWidget());
+        const bool keyword = field && field->kind == MakerField::Kind::Keyword;
+        const int r = keyword ? 0 : form_->CurrentRow();
+        if (keyword || r) EditDocument([r](MakerDocument& d) { d.FixLetters(r); });
     });
     rowUpAction_ = action(QStringLiteral("&Поднять строку"), ThemeIcon("go-up", QStyle::SP_ArrowUp),
                           {QKeySequence(Qt::CTRL | Qt::Key_Up)}, nullptr);
     rowDownAction_ = action(QStringLiteral("&Опустить строку"), ThemeIcon("go-down", QStyle::SP_ArrowDown),
                             {QKeySequence(Qt::CTRL | Qt::Key_Down)}, nullptr);
-    clearRowAction_ = action(QStringLiteral("О&чистить строку"), ThemeIcon("edit-clear", QStyle::SP_DialogDiscardButton),
-                             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, nullptr);
+    clearRowAction_ =
+        action(QStringLiteral("О&чистить строку"), ThemeIcon("edit-clear", QStyle::SP_DialogDiscardButton),
+               {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}, nullptr);
 
     playAction = action(QStringLiteral("&Играть"), ThemeIcon("media-playback-start", QStyle::SP_MediaPlay),
                         {QKeySequence(Qt::Key_F5)}, &MakerWindow::Play);
     playAction->setToolTip(QStringLiteral("Сыграть кроссворд во весь экран, как ученики (F5)"));
-    helpAction_ = action(QStringLiteral("&Как составить кроссворд"), ThemeIcon("help-contents", QStyle::SP_DialogHelpButton),
+    helpAction_ = action(QStringLiteral("&Как составить кроссворд"),
+                         ThemeIcon("help-contents", QStyle::SP_DialogHelpButton),
                          {QKeySequence::HelpContents}, &MakerWindow::ShowHelp);
     aboutAction_ = action(QStringLiteral("&О программе"), {}, {}, &MakerWindow::ShowAbout);
 }
@@ -315,11 +330,13 @@ void MakerWindow::ShowVerdict() {
     QString text;
     QColor colour = palette().color(QPalette::WindowText);
     if (IsBlank(document_)) {
-        text = QStringLiteral("Начните с заголовка и ключевого слова или сразу с ответов: поле справа "
-                              "покажет кроссворд, как только в нём будет первая строка.");
+        text = QStringLiteral(
+            "Начните с заголовка и ключевого слова или сразу с ответов: поле справа "
+            "покажет кроссворд, как только в нём будет первая строка.");
     } else if (!errors_.empty()) {
-        text = QStringLiteral("В кроссворде %1: они отмечены у полей слева. Сохранить его можно и так, "
-                              "как черновик, а играть и печатать — когда ошибок не останется.")
+        text = QStringLiteral(
+                   "В кроссворде %1: они отмечены у полей слева. Сохранить его можно и так, "
+                   "как черновик, а играть и печатать — когда ошибок не останется.")
                    .arg(QString::fromStdString(RussianPlural(errors_.size(), "ошибка", "ошибки", "ошибок")));
         colour = QColor(176, 0, 32);
     } else {
@@ -328,7 +345,8 @@ void MakerWindow::ShowVerdict() {
         for (int r = 1; r <= RowCount; ++r) rows += puzzle.used(r) ? 1 : 0;
         text = QStringLiteral("Ошибок нет, кроссворд готов: ключевое слово «%1», %2, %3.")
                    .arg(ToQString(Keyword(puzzle)),
-                        QString::fromStdString(RussianPlural(static_cast<std::size_t>(rows), "строка", "строки", "строк")),
+                        QString::fromStdString(
+                            RussianPlural(static_cast<std::size_t>(rows), "строка", "строки", "строк")),
                         QString::fromStdString(RussianPlural(
                             static_cast<std::size_t>(preview_->form().game().layout().CellCount), "клетка",
                             "клетки", "клеток")));
@@ -342,7 +360,7 @@ void MakerWindow::ShowVerdict() {
 
 void MakerWindow::CurrentRowChanged(int row) {
     preview_->SetCurrentRow(row);
-    for (QAction* a : {markKeyAction_, fixLettersAction_, rowUpAction_, rowDownAction_, clearRowAction_})
+    for (QAction* a : {markKeyAction_, rowUpAction_, rowDownAction_, clearRowAction_})
         a->setEnabled(row != 0);
 }
 
@@ -353,7 +371,8 @@ void MakerWindow::MarkKeyLetterAtCursor() {
     const int length = static_cast<int>(document_.Row(r).answer.size());
     if (length == 0) return;
     // The letter right of the cursor; at the end of the word, its last letter.
-    const int position = answer->hasFocus() ? std::min(answer->cursorPosition() + 1, length) : document_.Row(r).keyLetter;
+    const int position =
+        answer->hasFocus() ? std::min(answer->cursorPosition() + 1, length) : document_.Row(r).keyLetter;
     if (position >= 1) EditDocument([&](MakerDocument& d) { d.MarkKeyLetter(r, position); });
 }
 
@@ -373,8 +392,9 @@ bool MakerWindow::OpenFile(const QString& path) {
     std::string why;
     const auto bytes = ReadLessonFileBytes(QFile::encodeName(path).toStdString(), why);
     if (!bytes) {
-        ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Файл не открыт"),
-                         QStringLiteral("Не удалось открыть «%1»: %2.").arg(path, QString::fromStdString(why)));
+        ShowPlainMessage(
+            this, QMessageBox::Warning, QStringLiteral("Файл не открыт"),
+            QStringLiteral("Не удалось открыть «%1»: %2.").arg(path, QString::fromStdString(why)));
         return false;
     }
     document_ = MakerDocument::FromFileText(*bytes);
@@ -408,7 +428,8 @@ bool MakerWindow::SaveTo(const QString& path) {
     Refresh();
     statusBar()->showMessage(
         Playable() ? QStringLiteral("Сохранено: «%1».").arg(DocumentName())
-                   : QStringLiteral("Сохранено как черновик: «%1». В кроссворде есть ошибки, играть его пока нельзя.")
+                   : QStringLiteral(
+                         "Сохранено как черновик: «%1». В кроссворде есть ошибки, играть его пока нельзя.")
                          .arg(DocumentName()),
         10000);
     return true;
@@ -421,8 +442,8 @@ bool MakerWindow::SaveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(CrosswordFilter.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("crossword"));
-    dialog.selectFile(path_.isEmpty() ? DefaultPathFor(ToQString(document_.Title()), QStringLiteral(".crossword"))
-                                      : path_);
+    dialog.selectFile(
+        path_.isEmpty() ? DefaultPathFor(ToQString(document_.Title()), QStringLiteral(".crossword")) : path_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     return SaveTo(dialog.selectedFiles().constFirst());
 }
@@ -456,8 +477,8 @@ void MakerWindow::NewFile() {
 
 void MakerWindow::OpenWithDialog() {
     if (!MaybeSave()) return;
-    const QString folder = path_.isEmpty() ? QFileInfo(DefaultPathFor({}, {})).absolutePath()
-                                           : QFileInfo(path_).absolutePath();
+    const QString folder =
+        path_.isEmpty() ? QFileInfo(DefaultPathFor({}, {})).absolutePath() : QFileInfo(path_).absolutePath();
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Открыть кроссворд"), folder, CrosswordFilter);
     if (!path.isEmpty()) OpenFile(path);
@@ -477,7 +498,8 @@ void MakerWindow::FillRecentMenu() {
     const QStringList files = MakerSettings().value(QStringLiteral("files/recent")).toStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
-        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        QAction* a =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         a->setToolTip(path);
         a->setStatusTip(path);
         connect(a, &QAction::triggered, this, [this, path] {
@@ -518,8 +540,8 @@ void MakerWindow::SavePdfWithDialog() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QString title = ToQString(document_.Title());
     dialog.selectFile(path_.isEmpty() ? DefaultPathFor(title, QStringLiteral(".pdf"))
-                                      : QFileInfo(path_).absolutePath() + u'/' + QFileInfo(path_).completeBaseName() +
-                                            QStringLiteral(".pdf"));
+                                      : QFileInfo(path_).absolutePath() + u'/' +
+                                            QFileInfo(path_).completeBaseName() + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     if (const auto problem = WritePdf(path)) {
@@ -527,14 +549,16 @@ void MakerWindow::SavePdfWithDialog() {
                          QStringLiteral("Не удалось записать «%1»: %2.").arg(path, *problem));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Лист и ответы записаны в «%1».").arg(QFileInfo(path).fileName()), 8000);
+    statusBar()->showMessage(QStringLiteral("Лист и ответы записаны в «%1».").arg(QFileInfo(path).fileName()),
+                             8000);
 }
 
 // Playing.
 
 void MakerWindow::Play() {
     if (!Playable() || Playing()) return;
-    if (const auto problem = play_->Start(document_.FileText(), FileNameFromTitle(ToQString(document_.Title())))) {
+    if (const auto problem =
+            play_->Start(document_.FileText(), FileNameFromTitle(ToQString(document_.Title())))) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Игра не началась"), *problem);
         return;
     }

@@ -39,7 +39,8 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
     const QString path = folder_->filePath(name + QStringLiteral(".crossword"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(fileText.data(), static_cast<qint64>(fileText.size())) != static_cast<qint64>(fileText.size()) ||
+        file.write(fileText.data(), static_cast<qint64>(fileText.size())) !=
+            static_cast<qint64>(fileText.size()) ||
         !file.commit())
         return QStringLiteral("не удалось записать временный файл: ") + file.errorString();
 
@@ -53,8 +54,9 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
     });
     connect(process_, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
         if (how == QProcess::CrashExit)
-            Finish(QStringLiteral("игра завершилась аварийно. Экран восстановлен, кроссворд в конструкторе "
-                                  "не пострадал."));
+            Finish(
+                QStringLiteral("игра завершилась аварийно. Экран восстановлен, кроссворд в конструкторе "
+                               "не пострадал."));
         else if (status == 0)
             Finish({});
         else if (const QString said = ErrorOutput(*process_); !said.isEmpty())

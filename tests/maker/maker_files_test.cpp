@@ -115,7 +115,9 @@ TEST(MakerFiles, ClosingWithChangesAsksToSaveThem) {
         QMessageBox::StandardButton answer;
         bool closes;
         bool saved;
-    } cases[] = {{QMessageBox::Cancel, false, false}, {QMessageBox::Discard, true, false}, {QMessageBox::Save, true, true}};
+    } cases[] = {{QMessageBox::Cancel, false, false},
+                 {QMessageBox::Discard, true, false},
+                 {QMessageBox::Save, true, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         WriteFile(path, handWritten);
@@ -170,7 +172,8 @@ TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
         WorksheetPages pages;
         const char* pageCount;
         bool key;
-    } cases[] = {{WorksheetPages::Both, "2", true}, {WorksheetPages::Worksheet, "1", false},
+    } cases[] = {{WorksheetPages::Both, "2", true},
+                 {WorksheetPages::Worksheet, "1", false},
                  {WorksheetPages::AnswerKey, "1", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pageCount);
@@ -194,7 +197,8 @@ TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
     // Saved as a PDF: both pages, as crossword --print writes them.
     const QString saved = dir.filePath(QStringLiteral("лист.pdf"));
     EXPECT_EQ(m.window->WritePdf(saved), std::nullopt);
-    EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {saved}).contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+    EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {saved})
+                    .contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
 
     // A crossword with mistakes is not printed.
     m.TypeInto(m.form().row(1).answer, QStringLiteral("x"));
@@ -210,7 +214,8 @@ QString FakeGame(const QTemporaryDir& dir, const QString& ending) {
     const QString script = dir.filePath(QStringLiteral("game.sh"));
     QFile file(script);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1/args'\ncat \"$2\" > '%1/played'\nsleep 0.3\n%2\n")
+    file.write(QStringLiteral(
+                   "#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1/args'\ncat \"$2\" > '%1/played'\nsleep 0.3\n%2\n")
                    .arg(dir.path(), ending)
                    .toUtf8());
     file.close();

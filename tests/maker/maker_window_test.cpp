@@ -19,7 +19,8 @@ QString KeyLetters(const TForm1& form) {
     QString letters;
     const Puzzle& p = form.game().puzzle();
     for (int r = 1; r <= RowCount; ++r)
-        if (p.used(r)) letters += ToQString(p.row(r).Answer.substr(static_cast<std::size_t>(p.keyCellInRow(r) - 1), 1));
+        if (p.used(r))
+            letters += ToQString(p.row(r).Answer.substr(static_cast<std::size_t>(p.keyCellInRow(r) - 1), 1));
     return letters;
 }
 
@@ -28,7 +29,8 @@ QPoint CellOnPreview(const MakerPreview& preview, int n) {
     const TForm1& form = preview.form();
     const QPointF centre = QRectF(form.cell(n)->geometry()).center() + form.ClientArea->pos();
     const QRectF frame = preview.FrameRect();
-    return QPointF(frame.x() + centre.x() * frame.width() / 1024, frame.y() + centre.y() * frame.height() / 768)
+    return QPointF(frame.x() + centre.x() * frame.width() / 1024,
+                   frame.y() + centre.y() * frame.height() / 768)
         .toPoint();
 }
 
@@ -72,7 +74,8 @@ TEST(MakerWindow, AKeywordAndAnswersTypedShowTheCrosswordAsThePupilWillSeeIt) {
     const int key1 = p.game().layout().LastCellOfRow(0) + 1, key2 = p.game().layout().LastCellOfRow(1) + 2;
     EXPECT_EQ(p.cell(key1)->x(), p.cell(key2)->x());
     EXPECT_EQ(m.window->preview().CurrentRow(), 4);
-    EXPECT_TRUE(m.window->findChild<QLabel*>(QStringLiteral("Verdict"))->text().contains(QStringLiteral("«кот»")));
+    EXPECT_TRUE(
+        m.window->findChild<QLabel*>(QStringLiteral("Verdict"))->text().contains(QStringLiteral("«кот»")));
     EXPECT_TRUE(m.window->isWindowModified());
 }
 
@@ -121,7 +124,8 @@ TEST(MakerWindow, MistakesStandBesideTheirFieldsAndTintTheirRowsOnThePreview) {
     EXPECT_TRUE(f.row(1).answerNote->FixButton()->isVisibleTo(m.window.get()));
     EXPECT_TRUE(f.row(2).answerNote->Text().contains(QStringLiteral("нет буквы «о» ключевого слова")))
         << f.row(2).answerNote->Text().toStdString();
-    EXPECT_TRUE(f.row(3).clueNote->Text().contains(QStringLiteral("не помещается"))) << "measured in the window's font";
+    EXPECT_TRUE(f.row(3).clueNote->Text().contains(QStringLiteral("не помещается")))
+        << "measured in the window's font";
     EXPECT_TRUE(f.row(3).answerNote->Text().isEmpty());
     EXPECT_TRUE(f.titleNote->Text().isEmpty());
     const std::array<bool, RowCount> faulty{true, true, true};
@@ -141,6 +145,24 @@ TEST(MakerWindow, MistakesStandBesideTheirFieldsAndTintTheirRowsOnThePreview) {
     f.title->setFocus();
     m.Key(Qt::Key_Delete);
     EXPECT_FALSE(f.titleNote->Text().isEmpty());
+}
+
+TEST(MakerWindow, TheLetterFixWorksFromTheMenuInTheKeywordAndInAnAnswer) {
+    MakerDriver m;
+    MakerFormView& f = m.form();
+    m.TypeInto(f.title, QStringLiteral("Урок"));
+    m.TypeInto(f.keyword, QStringLiteral("КОТ"));
+    EXPECT_TRUE(f.keywordNote->FixButton()->isVisibleTo(m.window.get()))
+        << f.keywordNote->Text().toStdString();
+    m.Key(Qt::Key_E, QStringLiteral("e"), Qt::ControlModifier);
+    EXPECT_EQ(f.keyword->text(), "кот");
+    m.TypeInto(f.row(1).answer, QStringLiteral("КЁТ"));
+    m.TypeInto(f.title, QString());  // the title has the focus: nothing to fix there
+    m.Key(Qt::Key_E, QStringLiteral("e"), Qt::ControlModifier);
+    EXPECT_EQ(f.row(1).answer->text(), "КЁТ");
+    f.row(1).answer->setFocus();
+    m.Key(Qt::Key_E, QStringLiteral("e"), Qt::ControlModifier);
+    EXPECT_EQ(f.row(1).answer->text(), "кет");
 }
 
 TEST(MakerWindow, RowsMoveUpAndDownAndAreClearedWithTheFieldBeingEdited) {
