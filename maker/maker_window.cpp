@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
@@ -130,7 +131,8 @@ void MakerWindow::CreateActions() {
                {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr);
     connect(saveAsAction_, &QAction::triggered, this, [this] { SaveAs(); });
     printAction = action(QStringLiteral("&Печать…"), QIcon::fromTheme(QStringLiteral("document-print")),
-                         {QKeySequence::Print}, &MakerWindow::Print);
+                         {QKeySequence::Print}, nullptr);
+    connect(printAction, &QAction::triggered, this, [this] { Print(); });
     pdfAction =
         action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")), {},
                &MakerWindow::SavePdfWithDialog);
@@ -234,9 +236,17 @@ QWidget* MakerWindow::CreatePreviewPane() {
     buttons->addWidget(answersShown_);
     buttons->addStretch(1);
     printButton_ = new QPushButton(printAction->icon(), QStringLiteral("Печать…"), pane);
+    printButton_->setObjectName(QStringLiteral("PrintButton"));
     playButton_ = new QPushButton(playAction->icon(), QStringLiteral("Играть"), pane);
     playButton_->setToolTip(playAction->toolTip());
-    connect(printButton_, &QPushButton::clicked, printAction, &QAction::trigger);
+    // The pages to print, chosen before the print dialog (which offers the choice too).
+    auto* pages = new QMenu(printButton_);
+    for (const auto& [text, which] :
+         {std::pair{QStringLiteral("Лист для учеников и &ответы…"), WorksheetPages::Both},
+          std::pair{QStringLiteral("Только &лист для учеников…"), WorksheetPages::Worksheet},
+          std::pair{QStringLiteral("Только о&тветы…"), WorksheetPages::AnswerKey}})
+        connect(pages->addAction(text), &QAction::triggered, this, [this, which] { Print(which); });
+    printButton_->setMenu(pages);
     connect(playButton_, &QPushButton::clicked, playAction, &QAction::trigger);
     buttons->addWidget(printButton_);
     buttons->addWidget(playButton_);
@@ -511,13 +521,13 @@ void MakerWindow::FillRecentMenu() {
 
 // Print and PDF.
 
-void MakerWindow::Print() {
+void MakerWindow::Print(WorksheetPages pages) {
     if (!Playable()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(ToQString(document_.Title()));
     printer.setCreator(QStringLiteral("crossword"));
-    WorksheetPages which = WorksheetPages::Both;
+    WorksheetPages which = pages;
     if (!choosePrinter(printer, which)) return;
     const PuzzleFile shown = document_.Preview();
     if (const auto problem = PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), which)) {

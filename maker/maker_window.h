@@ -47,7 +47,8 @@ public:
     bool Save();    // to its file, or as a new one
     bool SaveAs();  // asks for the file
     void Play();    // only while the crossword has no mistakes
-    void Print();   // likewise
+    // Likewise; the print dialog offers these pages first.
+    void Print(WorksheetPages pages = WorksheetPages::Both);
     void Undo();
     void Redo();
 

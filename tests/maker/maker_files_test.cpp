@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include <QLabel>
+#include <QMenu>
 
 #include "maker_driver.h"
 
@@ -194,6 +195,17 @@ TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
         EXPECT_TRUE(text.contains(QStringLiteral("Урок природы"))) << text.toStdString();
         EXPECT_EQ(text.contains(QStringLiteral("кот")), c.key) << "the keyword is on the answer key only";
     }
+    // The pages can be chosen before the dialog too; it offers that choice first.
+    std::optional<WorksheetPages> offered;
+    m.window->choosePrinter = [&](QPrinter&, WorksheetPages& which) {
+        offered = which;
+        return false;
+    };
+    const auto pageChoices = m.window->findChild<QPushButton*>(QStringLiteral("PrintButton"))->menu()->actions();
+    ASSERT_EQ(pageChoices.size(), 3);
+    pageChoices[2]->trigger();
+    EXPECT_EQ(offered, WorksheetPages::AnswerKey);
+
     // Saved as a PDF: both pages, as crossword --print writes them.
     const QString saved = dir.filePath(QStringLiteral("лист.pdf"));
     EXPECT_EQ(m.window->WritePdf(saved), std::nullopt);
