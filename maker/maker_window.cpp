@@ -26,6 +26,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "command_line.h"
+#include "file_encoding.h"
 #include "file_name.h"
 #include "form_errors.h"
 #include "form_line_edit.h"
@@ -307,7 +308,7 @@ void MakerWindow::EditDocument(Edit edit) {
 
 QWidget* MakerWindow::Refresh() {
     // A form not yet touched is no list of mistakes: it is where one starts.
-    errors_ = IsBlank(document_) ? std::vector<MakerError>() : FormErrors(document_);
+    errors_ = Untouched() ? std::vector<MakerError>() : FormErrors(document_);
     QWidget* changed = form_->ShowDocument(document_, errors_);
     preview_->ShowCrossword(document_.Preview(), RowsWithErrors(errors_));
     const bool playable = Playable();
@@ -321,6 +322,8 @@ QWidget* MakerWindow::Refresh() {
     return changed;
 }
 
+bool MakerWindow::Untouched() const { return IsBlank(document_) && document_.FileText() == newFileText_; }
+
 bool MakerWindow::Playable() const { return errors_.empty() && !IsBlank(document_); }
 
 bool MakerWindow::Playing() const { return play_->Running(); }
@@ -333,13 +336,13 @@ QString MakerWindow::DocumentName() const {
 
 void MakerWindow::UpdateTitle() {
     setWindowTitle(QStringLiteral("%1[*] — %2").arg(DocumentName(), AppName));
-    setWindowModified(document_.Modified());
+    setWindowModified(Unsaved());
 }
 
 void MakerWindow::ShowVerdict() {
     QString text;
     QColor colour = palette().color(QPalette::WindowText);
-    if (IsBlank(document_)) {
+    if (Untouched()) {
         text = QStringLiteral(
             "Начните с заголовка и ключевого слова или сразу с ответов: поле справа "
             "покажет кроссворд, как только в нём будет первая строка.");
@@ -407,16 +410,25 @@ bool MakerWindow::OpenFile(const QString& path) {
             QStringLiteral("Не удалось открыть «%1»: %2.").arg(path, QString::fromStdString(why)));
         return false;
     }
-    document_ = MakerDocument::FromFileText(*bytes);
+    const auto converted = ConvertToUtf8(*bytes);
+    document_ = MakerDocument::FromFileText(converted ? converted->utf8 : *bytes);
+    convertedUnsaved_ = converted.has_value();
     path_ = QFileInfo(path).absoluteFilePath();
     AddRecentFile(path_);
     Refresh();
     statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(DocumentName()), 5000);
+    if (converted)
+        ShowPlainMessage(
+            this, QMessageBox::Information, AppName,
+            QStringLiteral("Файл «%1» сохранён не в UTF-8, а в кодировке %2. Конструктор прочёл его; "
+                           "сохраните его, и он будет записан в UTF-8, как его читает игра.")
+                .arg(DocumentName(), converted->encoding));
     return true;
 }
 
 void MakerWindow::StartNew(const QString& path) {
     document_ = MakerDocument();
+    convertedUnsaved_ = false;
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     Refresh();
     form_->title->setFocus(Qt::OtherFocusReason);
@@ -433,6 +445,7 @@ bool MakerWindow::SaveTo(const QString& path) {
         return false;
     }
     document_.MarkSaved();
+    convertedUnsaved_ = false;
     path_ = QFileInfo(path).absoluteFilePath();
     AddRecentFile(path_);
     Refresh();
@@ -459,7 +472,7 @@ bool MakerWindow::SaveAs() {
 }
 
 bool MakerWindow::MaybeSave() {
-    if (!document_.Modified()) return true;
+    if (!Unsaved()) return true;
     QMessageBox box(QMessageBox::Warning, AppName,
                     QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(DocumentName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);

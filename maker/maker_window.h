@@ -104,9 +104,15 @@ private:
     void RestoreSettings();
     void SaveSettings() const;
     QString DocumentName() const;
+    bool Unsaved() const { return document_.Modified() || convertedUnsaved_; }
+    // Nothing typed yet into a new crossword: no list of mistakes to show.
+    bool Untouched() const;
 
     MakerDocument document_;
+    const std::string newFileText_ = MakerDocument().FileText();
     QString path_;
+    // Read from another encoding than UTF-8 and not yet saved in UTF-8.
+    bool convertedUnsaved_ = false;
     std::vector<MakerError> errors_;
 
     MakerFormView* form_;

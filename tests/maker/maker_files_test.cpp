@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStatusBar>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,6 +154,50 @@ TEST(MakerFiles, ANewFileIsSavedWhereItWasNamedAndADraftWithMistakesToo) {
     EXPECT_EQ(FileBytes(path), m.window->document().FileText());
     EXPECT_TRUE(m.window->statusBar()->currentMessage().contains(QStringLiteral("играть его пока нельзя")))
         << m.window->statusBar()->currentMessage().toStdString();
+}
+
+// Notepad's «ANSI» and «Юникод»: what the game refuses, the maker reads and saves in UTF-8.
+TEST(MakerFiles, AFileInAnotherEncodingIsReadAndSavedInUtf8) {
+    QTemporaryDir dir;
+    const std::string utf8 = "title: Урок\n1. [к]от | Зверь.\n";
+    const QString text = QString::fromStdString(utf8);
+    const auto utf16 = [&](QStringConverter::Encoding order, bool mark) {
+        QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        const QByteArray bytes = encoder.encode(text);
+        return bytes.toStdString();
+    };
+    const std::pair<std::string, QString> files[] = {
+        {"title: \xD3\xF0\xEE\xEA\n1. [\xEA]\xEE\xF2 | \xC7\xE2\xE5\xF0\xFC.\n", QStringLiteral("Windows-1251")},
+        {utf16(QStringConverter::Utf16LE, true), QStringLiteral("UTF-16")},
+        {utf16(QStringConverter::Utf16BE, false), QStringLiteral("UTF-16")},
+    };
+    for (const auto& [bytes, encoding] : files) {
+        SCOPED_TRACE(encoding.toStdString());
+        const QString path = dir.filePath(QStringLiteral("блокнот.crossword"));
+        WriteFile(path, bytes);
+        MakerDriver m;
+        const auto said = m.AnswerNextMessage(QMessageBox::Ok);
+        ASSERT_TRUE(m.window->OpenFile(path));
+        EXPECT_TRUE(said->contains(QStringLiteral("в кодировке ") + encoding)) << said->toStdString();
+        EXPECT_EQ(m.form().title->text(), "Урок");
+        EXPECT_EQ(m.form().row(1).clue->text(), "Зверь.");
+        EXPECT_TRUE(m.window->Playable());
+        EXPECT_TRUE(m.window->isWindowModified()) << "not yet saved in UTF-8";
+        ASSERT_TRUE(m.window->Save());
+        EXPECT_EQ(FileBytes(path), utf8);
+        EXPECT_FALSE(m.window->isWindowModified());
+    }
+}
+
+// A file of nothing the form can show still shows its mistakes.
+TEST(MakerFiles, AFileWithoutAnythingTheFormShowsStillShowsItsMistakes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("пусто.crossword"));
+    WriteFile(path, "# только комментарий\n");
+    MakerDriver m;
+    ASSERT_TRUE(m.window->OpenFile(path));
+    EXPECT_FALSE(m.window->errors().empty());
+    EXPECT_FALSE(m.form().titleNote->Text().isEmpty());
 }
 
 TEST(MakerFiles, AFileThatCannotBeOpenedSaysWhy) {

@@ -1,6 +1,7 @@
 // The maker's form and its preview: a crossword typed keyword first or
 // answers first, the preview read back from its game window, the mistakes
 // beside their fields, the rows moved, and the keyboard's way through the form.
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 
@@ -74,6 +75,11 @@ TEST(MakerWindow, AKeywordAndAnswersTypedShowTheCrosswordAsThePupilWillSeeIt) {
     const int key1 = p.game().layout().LastCellOfRow(0) + 1, key2 = p.game().layout().LastCellOfRow(1) + 2;
     EXPECT_EQ(p.cell(key1)->x(), p.cell(key2)->x());
     EXPECT_EQ(m.window->preview().CurrentRow(), 4);
+    // The answer key's view: every cell holds its letter.
+    EXPECT_EQ(p.cell(1)->text(), "");
+    m.window->findChild<QCheckBox*>()->click();
+    EXPECT_EQ(m.preview().cell(1)->text(), "к");
+    EXPECT_EQ(m.preview().cell(9)->text(), "р");
     EXPECT_TRUE(
         m.window->findChild<QLabel*>(QStringLiteral("Verdict"))->text().contains(QStringLiteral("«кот»")));
     EXPECT_TRUE(m.window->isWindowModified());
