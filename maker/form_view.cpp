@@ -75,9 +75,9 @@ QWidget* MakerFormView::CreateHeader() {
     };
     field(QStringLiteral("&Заголовок:"), QStringLiteral("Заголовок"),
           QStringLiteral("например, Кроссворд «Физика»"), title, titleNote);
-    field(QStringLiteral("&Подпись:"), QStringLiteral("Подпись под заголовком"),
+    field(QStringLiteral("П&одпись:"), QStringLiteral("Подпись под заголовком"),
           QStringLiteral("необязательно: ваше имя, класс"), credit, creditNote);
-    field(QStringLiteral("&Ключевое слово:"), QStringLiteral("Ключевое слово"),
+    field(QStringLiteral("Ключевое &слово:"), QStringLiteral("Ключевое слово"),
           QStringLiteral("например, энергия"), keyword, keywordNote);
     keywordNote->SetFixText(QStringLiteral("Исправить"),
                             QStringLiteral("Заменить «ё» на «е» и заглавные буквы на строчные"));

@@ -191,7 +191,7 @@ void MakerWindow::CreateMenus() {
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Правка"));
     edit->addActions({undoAction, redoAction});
 
-    QMenu* row = menuBar()->addMenu(QStringLiteral("&Строка"));
+    QMenu* row = menuBar()->addMenu(QStringLiteral("Ст&рока"));
     row->addActions({markKeyAction_, fixLettersAction_});
     row->addSeparator();
     row->addActions({rowUpAction_, rowDownAction_, clearRowAction_});
@@ -232,7 +232,7 @@ QWidget* MakerWindow::CreatePreviewPane() {
     layout->addWidget(verdict_);
 
     auto* buttons = new QHBoxLayout;
-    answersShown_ = new QCheckBox(QStringLiteral("Показать &ответы в клетках"), pane);
+    answersShown_ = new QCheckBox(QStringLiteral("Показать о&тветы в клетках"), pane);
     connect(answersShown_, &QCheckBox::toggled, preview_, &MakerPreview::SetAnswersShown);
     buttons->addWidget(answersShown_);
     buttons->addStretch(1);

@@ -3,9 +3,12 @@
 // beside their fields, the rows moved, and the keyboard's way through the form.
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "maker_driver.h"
 #include "qt_text.h"
@@ -208,8 +211,36 @@ TEST(MakerWindow, TheKeyboardReachesEveryFieldInOrderAndEachHasAName) {
     EXPECT_EQ(QApplication::focusWidget(), f.row(3).answer);
     m.Key(Qt::Key_0, QStringLiteral("0"), Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), f.row(10).answer);
-    m.Key(Qt::Key(0x41A), QStringLiteral("к"), Qt::AltModifier);
-    EXPECT_EQ(QApplication::focusWidget(), f.keyword);
+    // Each label's letter is its own: none is a menu's too.
+    const std::pair<Qt::Key, QWidget*> labels[] = {
+        {Qt::Key(0x417), f.title}, {Qt::Key(0x41E), f.credit}, {Qt::Key(0x421), f.keyword}};
+    for (const auto& [key, field] : labels) {
+        m.Key(key, QString(QChar(key)).toLower(), Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), field) << field->accessibleName().toStdString();
+    }
+}
+
+// The letter after «&» in a text, uppercase; none without one.
+QChar Mnemonic(const QString& text) {
+    const qsizetype at = text.indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text[at + 1].toUpper() : QChar();
+}
+
+TEST(MakerWindow, NoTwoLabelsOrMenusShareTheirAltLetter) {
+    MakerDriver m;
+    std::map<QChar, QString> taken;
+    auto take = [&](const QString& text) {
+        const QChar letter = Mnemonic(text);
+        if (letter.isNull()) return;
+        const auto [at, fresh] = taken.emplace(letter, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " and " << at->second.toStdString();
+    };
+    for (QAction* menu : m.window->menuBar()->actions()) take(menu->text());
+    for (const QLabel* label : m.window->findChildren<QLabel*>())
+        if (label->buddy()) take(label->text());
+    for (const QAbstractButton* button : m.window->findChildren<QAbstractButton*>())
+        if (!qobject_cast<const QToolButton*>(button)) take(button->text());
+    EXPECT_GE(taken.size(), 5u + 3u + RowCount);
 }
 
 TEST(MakerWindow, IsAnOrdinaryWindowThatShowsNoMistakesBeforeAnythingIsTyped) {
