@@ -6,23 +6,16 @@
 // does not show, must read back to the same form with the same errors.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "maker_document.h"
+#include "require.h"
 #include "utf8.h"
 
 namespace {
 
 using namespace crossword;
-
-void Require(bool kept, const char* rule) {
-    if (kept) return;
-    std::fprintf(stderr, "broken: %s\n", rule);
-    std::abort();
-}
 
 void CheckDocument(const MakerDocument& d) {
     const std::string text = d.FileText();
