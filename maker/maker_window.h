@@ -97,8 +97,6 @@ private:
     void OpenWithDialog();
     void SavePdfWithDialog();
     void PlayEnded(const QString& problem);
-    void ShowHelp();
-    void ShowAbout();
     void AddRecentFile(const QString& path);
     void FillRecentMenu();
     void RestoreSettings();
