@@ -217,9 +217,9 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
                 break;
         }
     }
-    titleNote->ShowMessages(header[0]);
-    creditNote->ShowMessages(header[1]);
-    keywordNote->ShowMessages(header[2], NeedsLetterFix(document.Keyword()));
+    ShowNote(title, titleNote, header[0]);
+    ShowNote(credit, creditNote, header[1]);
+    ShowNote(keyword, keywordNote, header[2], NeedsLetterFix(document.Keyword()));
     linesNote->ShowMessages(header[3], true);
 
     for (int r = 1; r <= RowCount; ++r) {
@@ -235,8 +235,8 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         w.up->setEnabled(r > 1);
         w.down->setEnabled(r < RowCount);
         w.clear->setEnabled(!row.empty());
-        w.answerNote->ShowMessages(ofRows[i][0], NeedsLetterFix(row.answer));
-        w.clueNote->ShowMessages(ofRows[i][1]);
+        ShowNote(w.answer, w.answerNote, ofRows[i][0], NeedsLetterFix(row.answer));
+        ShowNote(w.clue, w.clueNote, ofRows[i][1]);
         // The answer's note has the clue's column too while the clue has none.
         const int span = ofRows[i][1].isEmpty() ? 3 : 2;
         if (answerNoteSpan_[i] != span) {
@@ -246,6 +246,14 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         }
     }
     return changed;
+}
+
+// The note beside the field, and the same words for a screen reader, which
+// says them with the field.
+void MakerFormView::ShowNote(FormLineEdit* field, ErrorNote* note, const QStringList& messages,
+                             bool offerFix) {
+    note->ShowMessages(messages, offerFix);
+    field->setAccessibleDescription(messages.join(u'\n'));
 }
 
 std::optional<MakerField> MakerFormView::FieldOf(const QWidget* widget) const {

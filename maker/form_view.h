@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -86,6 +87,7 @@ private:
         QIcon up, down, clear;
     };
     void CreateRow(QGridLayout* grid, int r, const RowIcons& icons);
+    void ShowNote(FormLineEdit* field, ErrorNote* note, const QStringList& messages, bool offerFix = false);
     void FocusChanged(QWidget* now);
     void NextOnEnter(FormLineEdit* from);
     void ShowCurrentRow();

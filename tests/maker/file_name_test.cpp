@@ -26,7 +26,8 @@ TEST(MakerFileName, TheTitleMadeSafeForAnySystem) {
 }
 
 TEST(MakerFileName, ANewCrosswordGoesToTheDocumentsFolder) {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+    EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
     EXPECT_EQ(DefaultPathFor(QStringLiteral("Урок: дроби"), QStringLiteral(".crossword")),
               QDir(documents).filePath(QStringLiteral("Урок дроби.crossword")));
 }

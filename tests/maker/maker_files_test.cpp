@@ -1,10 +1,13 @@
 // The maker's files and what it hands on: saved, reopened and undone; the
 // question on closing with changes; printed to a PDF; played by a program
 // of its own.
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -82,6 +85,48 @@ TEST(MakerFiles, ASavedCrosswordReopensAsItWasAndPlaysWithTheReader) {
     // Saved unchanged, the file stays byte for byte the same.
     ASSERT_TRUE(again.window->Save());
     EXPECT_EQ(FileBytes(path), saved);
+}
+
+// What a teacher new to the maker does: ten rows typed from the keyboard,
+// saved where the save dialog suggests, the documents folder.
+TEST(MakerFiles, ATenRowCrosswordTypedFromScratchIsSavedInTheDocumentsFolder) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QDir().mkpath(documents));
+    MakerDriver m;
+    m.Type(QStringLiteral("Школьные вещи"));
+    m.Key(Qt::Key_Return);
+    m.Key(Qt::Key_Return);
+    m.Type(QStringLiteral("математика"));
+    m.Key(Qt::Key_Return);
+    const char* answers[] = {"мел",   "парта",   "тетрадь", "перо",  "сумка",
+                             "класс", "учитель", "линейка", "книга", "ластик"};
+    for (const char* answer : answers) {
+        m.Type(QString::fromUtf8(answer));
+        m.Key(Qt::Key_Tab);
+        m.Type(QStringLiteral("Это есть в школе."));
+        m.Key(Qt::Key_Return);
+    }
+    ASSERT_TRUE(m.window->Playable());
+
+    auto suggested = std::make_shared<QString>();
+    auto* timer = new QTimer(m.window.get());
+    QObject::connect(timer, &QTimer::timeout, timer, [suggested, timer] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        timer->stop();
+        *suggested = dialog->selectedFiles().value(0);
+        QMetaObject::invokeMethod(dialog, "accept");  // as its «Сохранить» button does
+    });
+    timer->start(20);
+    m.Key(Qt::Key_S, QStringLiteral("s"), Qt::ControlModifier);
+    const QString path = QDir(documents).filePath(QStringLiteral("Школьные вещи.crossword"));
+    EXPECT_EQ(*suggested, path);
+    EXPECT_EQ(m.window->FilePath(), path);
+    EXPECT_FALSE(m.window->isWindowModified());
+    const auto parse = ParsePuzzleFile(FileBytes(path));
+    EXPECT_TRUE(parse.Errors.empty());
+    EXPECT_EQ(Keyword(parse.File.puzzle()), U"математика");
+    for (int r = 1; r <= RowCount; ++r) EXPECT_TRUE(parse.File.puzzle().used(r)) << r;
 }
 
 TEST(MakerFiles, UndoAndRedoCoverTheWholeFormAndFollowTheField) {
@@ -162,12 +207,14 @@ TEST(MakerFiles, AFileInAnotherEncodingIsReadAndSavedInUtf8) {
     const std::string utf8 = "title: Урок\n1. [к]от | Зверь.\n";
     const QString text = QString::fromStdString(utf8);
     const auto utf16 = [&](QStringConverter::Encoding order, bool mark) {
-        QStringEncoder encoder(order, mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+        QStringEncoder encoder(order,
+                               mark ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         const QByteArray bytes = encoder.encode(text);
         return bytes.toStdString();
     };
     const std::pair<std::string, QString> files[] = {
-        {"title: \xD3\xF0\xEE\xEA\n1. [\xEA]\xEE\xF2 | \xC7\xE2\xE5\xF0\xFC.\n", QStringLiteral("Windows-1251")},
+        {"title: \xD3\xF0\xEE\xEA\n1. [\xEA]\xEE\xF2 | \xC7\xE2\xE5\xF0\xFC.\n",
+         QStringLiteral("Windows-1251")},
         {utf16(QStringConverter::Utf16LE, true), QStringLiteral("UTF-16")},
         {utf16(QStringConverter::Utf16BE, false), QStringLiteral("UTF-16")},
     };
@@ -246,7 +293,8 @@ TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
         offered = which;
         return false;
     };
-    const auto pageChoices = m.window->findChild<QPushButton*>(QStringLiteral("PrintButton"))->menu()->actions();
+    const auto pageChoices =
+        m.window->findChild<QPushButton*>(QStringLiteral("PrintButton"))->menu()->actions();
     ASSERT_EQ(pageChoices.size(), 3);
     pageChoices[2]->trigger();
     EXPECT_EQ(offered, WorksheetPages::AnswerKey);
