@@ -46,18 +46,16 @@ void FormLineEdit::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
+// The line's own menu, its undo and redo (its first two entries, the line
+// being never read-only) replaced by the window's.
 void FormLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto actions = menu->actions();
-    for (QAction* action : actions) {
-        const QString name = action->objectName();
-        QAction* replacement = name == QLatin1String("edit-undo")   ? undo_.data()
-                               : name == QLatin1String("edit-redo") ? redo_.data()
-                                                                    : nullptr;
-        if (name != QLatin1String("edit-undo") && name != QLatin1String("edit-redo")) continue;
-        if (replacement) menu->insertAction(action, replacement);
-        menu->removeAction(action);
+    const QList<QAction*> own = menu->actions();
+    if (own.size() >= 2 && undo_ && redo_) {
+        menu->insertActions(own[0], {undo_.data(), redo_.data()});
+        menu->removeAction(own[0]);
+        menu->removeAction(own[1]);
     }
     menu->popup(event->globalPos());
 }

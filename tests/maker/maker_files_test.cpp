@@ -1,6 +1,7 @@
 // The maker's files and what it hands on: saved, reopened and undone; the
 // question on closing with changes; printed to a PDF; played by a program
 // of its own.
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -152,6 +153,15 @@ TEST(MakerFiles, UndoAndRedoCoverTheWholeFormAndFollowTheField) {
     EXPECT_EQ(f.row(2).answer->text(), "кот");
     EXPECT_EQ(m.preview().Label2->text(), "Урок");
     EXPECT_TRUE(m.window->redoAction->isEnabled());
+
+    // A field's context menu offers the window's undo and redo, not its own.
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5), f.title->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.title, &menuEvent);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->actions().value(0), m.window->undoAction);
+    EXPECT_EQ(menu->actions().value(1), m.window->redoAction);
+    menu->close();
 }
 
 TEST(MakerFiles, ClosingWithChangesAsksToSaveThem) {
