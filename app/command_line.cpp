@@ -19,7 +19,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
-    bool check = false, print = false, example = false, help = false, version = false, optionsEnded = false;
+    bool check = false, print = false, edit = false, example = false, help = false, version = false,
+         optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -47,6 +48,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if (check) return Usage("«--check» указан дважды");
             check = true;
             files.push_back(arg.substr(8));
+        } else if (arg == "--edit") {
+            if (edit) return Usage("«--edit» указан дважды");
+            edit = true;
         } else if (arg == "--print") {
             if (print) return Usage("«--print» указан дважды");
             print = true;
@@ -67,6 +71,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (print && (check || example))
         return Usage(check ? "«--print» и «--check» вместе не указываются"
                            : "«--print» и «--example» вместе не указываются");
+    if (edit && (check || print || example))
+        return Usage(check   ? "«--edit» и «--check» вместе не указываются"
+                     : print ? "«--edit» и «--print» вместе не указываются"
+                             : "«--edit» и «--example» вместе не указываются");
     if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
     if (output && output->empty()) return Usage("пустое имя PDF-файла");
@@ -79,6 +87,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (!files.empty() && files[0].empty()) return Usage("пустое имя файла");
     CommandLine command = Command(print   ? Action::Print
                                   : check ? Action::Check
+                                  : edit  ? Action::Edit
                                           : Action::Play,
                                   files.empty() ? std::string() : std::string(files[0]));
     if (output) command.Output = *output;
@@ -88,6 +97,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
 
 std::string HelpText() {
     return "Использование: crossword [ФАЙЛ]\n"
+           "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
            "  или:          crossword --example\n"
@@ -95,6 +105,9 @@ std::string HelpText() {
            "Без ФАЙЛА играется встроенный кроссворд «Зелмарит».\n"
            "\n"
            "  ФАЙЛ            сыграть кроссворд из файла (обычно *.crossword)\n"
+           "  --edit [ФАЙЛ]   открыть конструктор кроссвордов в обычном окне: составить\n"
+           "                  новый кроссворд или изменить ФАЙЛ, посмотреть его, сыграть,\n"
+           "                  сохранить и напечатать; экран не переключается\n"
            "  --check ФАЙЛ    проверить файл, не открывая окна: вывести ключевое слово,\n"
            "                  число строк и клеток или все ошибки в виде ФАЙЛ:СТРОКА: текст\n"
            "  --print [ФАЙЛ]  записать кроссворд из файла (без ФАЙЛА — встроенный) для\n"

@@ -12,10 +12,10 @@ inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;
 
 struct CommandLine {
-    enum class Action { Play, Check, Print, Example, Help, Version, Usage };
+    enum class Action { Play, Edit, Check, Print, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
-    std::string File;    // Play and Print (empty: the built-in crossword), Check
+    std::string File;    // Play and Print (empty: the built-in crossword), Check, Edit (empty: a new one)
     std::string Output;  // Print: the PDF to write
     std::string Error;   // Usage: what is wrong, in Russian
     // Play: whether the letter pad for touch is shown; by default where

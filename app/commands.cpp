@@ -133,6 +133,7 @@ int RunCommand(const CommandLine& command, char* argv[]) {
             std::fprintf(stderr, "crossword: %s\nПодробнее: crossword --help\n", command.Error.c_str());
             return ExitUsage;
         case CommandLine::Action::Play:
+        case CommandLine::Action::Edit:
             break;
     }
     return ExitUsage;

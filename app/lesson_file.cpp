@@ -110,6 +110,13 @@ int LessonFile::ExitStatus() const {
     return Errors.empty() ? ExitOk : ExitBadFile;
 }
 
+std::optional<std::string> ReadLessonFileBytes(const std::string& name, std::string& why) {
+    why.clear();
+    std::string bytes = ReadRegularFile(name, why);
+    if (!why.empty()) return std::nullopt;
+    return bytes;
+}
+
 LessonFile ReadLessonFile(const std::string& name) {
     LessonFile lesson{name, {}, {}, {}};
     const std::string bytes = ReadRegularFile(name, lesson.CannotRead);

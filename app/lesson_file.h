@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "puzzle_file.h"
@@ -29,8 +30,12 @@ struct LessonFile {
 // A crossword file is a page of text: anything larger is not one.
 inline constexpr std::size_t MaxLessonFileBytes = 1 << 20;
 
-// Reads and parses the file. Only a regular file is read, and opening one
-// never waits (a FIFO, a device): anything else cannot be read.
+// The bytes of the file, or nothing with why it cannot be read in `why`, in
+// Russian. Only a regular file is read, and opening one never waits (a FIFO,
+// a device): anything else cannot be read.
+std::optional<std::string> ReadLessonFileBytes(const std::string& name, std::string& why);
+
+// Reads and parses the file, as ReadLessonFileBytes reads it.
 LessonFile ReadLessonFile(const std::string& name);
 
 // Adds the title, credit and clues too long for their lines; needs a Qt GUI

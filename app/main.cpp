@@ -1,5 +1,6 @@
 // Start-up and shutdown of the crossword.
 #include <QApplication>
+#include <QFile>
 
 #include <cstdio>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "qt_text.h"
 #include "qt_translation.h"
 #include "restore_guardian.h"
+#include "run_maker.h"
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "startup_preload.h"
@@ -58,10 +60,28 @@ bool LetterPadWanted(crossword::CommandLine::Touch pad) {
     return pad == Touch::Shown || (pad == Touch::WhereTouchScreen && crossword::TouchScreenPresent());
 }
 
+// The maker is an ordinary window: no display switch, so no guardian, and
+// no claim on the display, so that its «Играть» can start the game.
+int EditCrossword(const std::string& file, char* argv[]) {
+    if (const auto problem = crossword::ChooseWindowSystem()) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return 1;
+    }
+    crossword::ReportLostDisplayInOneLine();
+    int qtArgc = 1;  // the arguments are the program's own, none for Qt
+    QApplication application(qtArgc, argv);
+    crossword::EndBeforeQtTeardown endBeforeQtTeardown;
+    QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
+    const crossword::FrameSafeClose frameSafeClose;
+    const auto qtTranslation = crossword::InstallQtTranslation();
+    return endBeforeQtTeardown.Status(crossword::RunMaker(QFile::decodeName(file.c_str())));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
+    if (command.Do == crossword::CommandLine::Action::Edit) return EditCrossword(command.File, argv);
     if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
     // Asked to end while it starts, the program ends its own way once it can.
     crossword::DeferShutdownSignals();

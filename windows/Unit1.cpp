@@ -77,12 +77,20 @@ QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
 }  // namespace
 
 TForm1::TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle, std::optional<std::u32string_view> credit)
-    : monitor_(monitor), puzzle_(puzzle), credit_(credit) {
+    : monitor_(monitor), puzzle_(&puzzle), credit_(credit) {
     CreateDesignedControls();
     FormCreate();
 }
 
 TForm1::~TForm1() { FormDestroy(); }
+
+void TForm1::ShowPuzzle(const Puzzle& puzzle, std::optional<std::u32string_view> credit) {
+    FormDestroy();
+    puzzle_ = &puzzle;
+    credit_ = credit;
+    FormCreate();
+    ShowPictures();
+}
 
 // The window as designed; FormCreate then adapts it to the screen and the crossword.
 void TForm1::CreateDesignedControls() {
@@ -175,18 +183,16 @@ void TForm1::FormCreate() {
 
     Button1->move(Button1->x(), 695);
     Button2->move(Button2->x(), 695);
-    Label2->setText(ToQString(puzzle_.Title));
-    if (credit_) {
-        Label1->setText(ToQString(*credit_));
-        Label1->adjustSize();
-    }
+    Label2->setText(ToQString(puzzle_->Title));
+    Label1->setText(credit_ ? ToQString(*credit_) : QString::fromUtf8(CreditLine));
+    Label1->adjustSize();
 
-    game_.emplace(FormWidth, puzzle_);
+    game_.emplace(FormWidth, *puzzle_);
     const BoardLayout& layout = game_->layout();
     for (int r = 1; r <= RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
         Lbl[i]->setText(ToQString(layout.ClueLines[i]));
-        if (!layout.NumberLabelVisible[i]) c[i]->hide();
+        c[i]->setVisible(layout.NumberLabelVisible[i]);
         c[i]->move(layout.NumberLabelLeft[i], c[i]->y());
     }
 

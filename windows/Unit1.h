@@ -36,6 +36,12 @@ public:
     // Runs FormDestroy: frees the cells.
     ~TForm1() override;
 
+    // Shows another crossword from its start, as if the window had been built
+    // for it: the crossword maker's preview keeps one window and shows each
+    // version of the crossword being made in it. The puzzle and the credit
+    // must outlive the window or the next call.
+    void ShowPuzzle(const Puzzle& puzzle, std::optional<std::u32string_view> credit);
+
     // The dialog through which hints and the completion message are shown;
     // the window does not own it.
     void SetMessageDialog(TForm2* dialog) { Form2 = dialog; }
@@ -102,7 +108,7 @@ private:
     int CellNumber(const QObject* object) const;
 
     const MonitorGeometry monitor_;
-    const Puzzle& puzzle_;
+    const Puzzle* puzzle_;
     std::optional<std::u32string_view> credit_;
     std::optional<Game> game_;
     std::vector<TEdit*> Cells;

@@ -97,7 +97,14 @@ run output_twice 2 '' 'crossword: имя PDF-файла указано дваж�
 run print_with_check 2 '' 'crossword: «--print» и «--check» вместе не указываются*' --print --check good.crossword -o a.pdf
 run print_with_example 2 '' 'crossword: «--print» и «--example» вместе не указываются*' --print --example -o a.pdf
 run print_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --print good.crossword bad.crossword -o a.pdf
-run help 0 'Использование: crossword \[ФАЙЛ\]*--check ФАЙЛ*--print \[ФАЙЛ\] -o ЛИСТ.pdf*--example*--version*' '' --help
+run edit_with_check 2 '' 'crossword: «--edit» и «--check» вместе не указываются*' --edit --check good.crossword
+run edit_with_print 2 '' 'crossword: «--edit» и «--print» вместе не указываются*' --edit --print -o a.pdf
+run edit_with_example 2 '' 'crossword: «--edit» и «--example» вместе не указываются*' --example --edit
+run edit_twice 2 '' 'crossword: «--edit» указан дважды*' --edit --edit good.crossword
+run edit_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --edit good.crossword bad.crossword
+# The maker is a window too: without a display it says so in one line.
+run edit_without_display 1 '' 'crossword: нет доступа к экрану: переменная DISPLAY не задана;*' --edit good.crossword
+run help 0 'Использование: crossword \[ФАЙЛ\]*--edit \[ФАЙЛ\]*--check ФАЙЛ*--print \[ФАЙЛ\] -o ЛИСТ.pdf*--example*--version*' '' --help
 run help_wins 0 'Использование:*' '' --check good.crossword --help
 run version 0 'crossword 1.*' '' --version
 run help_touch 0 '*--touch*интерактивной доске*--no-touch*' '' --help

@@ -6,25 +6,18 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "board_layout.h"
 #include "game.h"
 #include "puzzle_file.h"
+#include "require.h"
 #include "utf8.h"
 #include "visible_text.h"
 
 namespace {
 
 using namespace crossword;
-
-void Require(bool kept, const char* rule) {
-    if (kept) return;
-    std::fprintf(stderr, "broken: %s\n", rule);
-    std::abort();
-}
 
 bool SameCrossword(const Puzzle& a, const Puzzle& b) {
     if (a.Title != b.Title || a.KeyColumn != b.KeyColumn) return false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks of what the build tree installs and of the Debian package made from it.
 #   package_test.sh install  BUILD_DIR STAGE    cmake --install into STAGE (DESTDIR), /usr
-#   package_test.sh desktop  STAGE              the installed desktop entry and its icon
+#   package_test.sh desktop  STAGE              the installed desktop entries (the game with
+#                                               its action, the maker for crossword files) and the icon
 #   package_test.sh metainfo STAGE              the installed AppStream metadata
 #   package_test.sh mime     STAGE              the crossword files' MIME type and the examples,
 #                                               checked and printed by the installed program
@@ -37,6 +38,7 @@ need() {
 expected_files=(
     "0755 bin/$program"
     "0644 share/applications/$app_id.desktop"
+    "0644 share/applications/$app_id.maker.desktop"
     "0644 share/mime/packages/$app_id.xml"
     "0644 share/$app_id/examples/${examples[0]}.crossword"
     "0644 share/$app_id/examples/${examples[1]}.crossword"
@@ -76,37 +78,74 @@ install_tree() {
     finish
 }
 
-# The value of KEY in the [Desktop Entry] group of file $1, or in GROUP.
+# The value of KEY in the [Desktop Entry] group of file $1, or in group $3.
 desktop_value() {
     awk -v key="$2" -v group="[${3:-Desktop Entry}]" '
         /^\[/ { in_entry = ($0 == group) }
         in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
-desktop() {
-    local stage=$1
-    local entry=$stage/usr/share/applications/$app_id.desktop
-    need desktop-file-validate file
-    [ -f "$entry" ] || { fail "no desktop entry at ${entry#"$stage"}"; finish; }
-
-    # Hints (two main categories, Education and Game) are no fault.
+# desktop-file-validate accepts the entry $1; hints (two main categories,
+# Education and Game) are no fault.
+validate_entry() {
     local report
-    report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry"
+    report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate rejects ${1##*/}"
     if grep -v ': hint: ' <<<"$report" | grep -q .; then
         fail "desktop-file-validate reports:"
         echo "$report" >&2
     fi
+}
 
-    local pair key value
-    for pair in "Type=Application" "Exec=$program %f" "MimeType=$mime_type;" "Terminal=false" "Categories=Education;Game;" \
-                "Icon=$app_id" "Name[ru]=Кроссворд «Зелмарит»"; do
+# Each KEY=VALUE of the arguments after the first two holds in group $2 of entry $1.
+expect_entry() {
+    local entry=$1 group=$2 pair key value
+    shift 2
+    for pair in "$@"; do
         key=${pair%%=*}
-        value=$(desktop_value "$entry" "$key")
-        [ "$value" = "${pair#*=}" ] || fail "$key is '$value', expected '${pair#*=}'"
+        value=$(desktop_value "$entry" "$key" "$group")
+        [ "$value" = "${pair#*=}" ] || fail "${entry##*/} [$group]: $key is '$value', expected '${pair#*=}'"
     done
+}
+
+desktop() {
+    local stage=$1
+    local entry=$stage/usr/share/applications/$app_id.desktop
+    local maker=$stage/usr/share/applications/$app_id.maker.desktop
+    need desktop-file-validate file gio update-desktop-database
+    [ -f "$entry" ] || { fail "no desktop entry at ${entry#"$stage"}"; finish; }
+    [ -f "$maker" ] || { fail "no desktop entry at ${maker#"$stage"}"; finish; }
+    validate_entry "$entry"
+    validate_entry "$maker"
+
+    expect_entry "$entry" "Desktop Entry" "Type=Application" "Exec=$program %f" "MimeType=$mime_type;" \
+        "Terminal=false" "Categories=Education;Game;" "Icon=$app_id" "Name[ru]=Кроссворд «Зелмарит»"
+    local key
     for key in Name Comment "Comment[ru]"; do
         [ -n "$(desktop_value "$entry" "$key")" ] || fail "the entry has no $key"
     done
+    # The menu's right-click and the docks offer the maker.
+    [[ ";$(desktop_value "$entry" Actions)" == *";create;"* ]] || fail "the entry's Actions lack 'create'"
+    expect_entry "$entry" "Desktop Action create" "Name[ru]=Создать кроссворд" "Exec=$program --edit"
+    # A crossword file offers «Изменить в конструкторе», hidden from the menu.
+    expect_entry "$maker" "Desktop Entry" "Type=Application" "Exec=$program --edit %f" "MimeType=$mime_type;" \
+        "NoDisplay=true" "Name[ru]=Изменить в конструкторе" "Icon=$app_id"
+
+    # The desktop's choice for a double-click is the game, the maker one of the others.
+    local data apps mime_report
+    data=$(mktemp -d)
+    mkdir -p "$data/share/mime/packages" "$data/config" "$data/bin"
+    cp -r "$stage/usr/share/applications" "$data/share/"
+    cp "$stage/usr/share/mime/packages/$app_id.xml" "$data/share/mime/packages/"
+    update-mime-database "$data/share/mime" >/dev/null 2>&1
+    update-desktop-database "$data/share/applications" 2>&1 || fail "update-desktop-database rejects the entries"
+    ln -s "$stage/usr/bin/$program" "$data/bin/$program"  # gio lists only entries whose program is on the PATH
+    mime_report=$(PATH="$data/bin:$PATH" XDG_DATA_DIRS="$data/share" XDG_DATA_HOME="$data/none" \
+        XDG_CONFIG_HOME="$data/config" XDG_CONFIG_DIRS="$data/config" gio mime "$mime_type" 2>&1)
+    grep -q "^Default application for .*: $app_id.desktop\$" <<<"$mime_report" ||
+        fail "the default for $mime_type is not the game: $mime_report"
+    grep -q "^[[:space:]]*$app_id.maker.desktop\$" <<<"$mime_report" ||
+        fail "the maker is not offered for $mime_type: $mime_report"
+    rm -rf "$data"
 
     # The menu's action for the interactive whiteboard, beside any other action.
     [[ ";$(desktop_value "$entry" Actions)" == *";whiteboard;"* ]] || fail "Actions does not list whiteboard"

@@ -1,0 +1,209 @@
+#include "maker_check.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "maker_keyword.h"
+#include "russian_plural.h"
+#include "untypable.h"
+#include "utf8.h"
+#include "visible_text.h"
+
+namespace crossword {
+
+namespace {
+
+using Kind = MakerField::Kind;
+
+// The reader's messages the maker tells apart, taken from the reader itself.
+struct ReaderMessages {
+    std::string noTitle, noRows, noClue;
+    std::string unmarkedEnd;  // how the message of an answer without brackets ends
+};
+
+std::string FirstMessage(std::string_view text, std::size_t index = 0) {
+    const auto parse = ParsePuzzleFile(text);
+    const auto& kept = parse.Errors.Kept();
+    return index < kept.size() ? kept[index].Message : std::string();
+}
+
+const ReaderMessages& Messages() {
+    static const ReaderMessages messages = [] {
+        ReaderMessages m{FirstMessage(""), FirstMessage("", 1), FirstMessage("title: т\n1. [к]от |\n"), {}};
+        const std::string unmarked = FirstMessage("title: т\n1. кот | к\n");
+        const std::string quoted = "«кот»";
+        if (const auto at = unmarked.find(quoted); at != unmarked.npos)
+            m.unmarkedEnd = unmarked.substr(at + quoted.size());
+        return m;
+    }();
+    return messages;
+}
+
+// The reader's errors of one line of the file, read on its own.
+std::vector<std::string> OwnErrors(const ComposedLine& line) {
+    std::string text;
+    int at = 2;
+    switch (line.kind) {
+        case MakerLine::Kind::Title:
+            text = line.content + "\n1. [к]от | к\n", at = 1;
+            break;
+        case MakerLine::Kind::Credit:
+            text = "title: т\n" + line.content + "\n1. [к]от | к\n";
+            break;
+        case MakerLine::Kind::Row:
+            text = "title: т\n" + line.content + "\n";
+            break;
+        default:
+            return {};
+    }
+    std::vector<std::string> messages;
+    const auto parse = ParsePuzzleFile(text);
+    for (const FileError& e : parse.Errors.Kept())
+        if (e.Line == at) messages.push_back(e.Message);
+    return messages;
+}
+
+std::string Letter(char32_t c) { return Quoted(std::u32string(1, c)); }
+
+// A row whose answer lacks the keyword letter it must hold.
+bool LacksLetter(const MakerRow& row, char32_t letter) {
+    return letter != 0 && !Trim(row.answer).empty() && FindLetter(row.answer, letter) == 0;
+}
+
+// The maker's own mistakes: the keyword typed and the rows it gives letters to.
+void CheckKeyword(const MakerForm& form, std::vector<MakerError>& errors) {
+    const std::u32string_view keyword = KeywordLetters(form);
+    if (keyword.empty()) return;
+    if (const std::string untypable = LocateUntypable(keyword); !untypable.empty())
+        errors.push_back({{Kind::Keyword},
+                          "в ключевом слове " + Quoted(keyword) + " " + untypable +
+                              "; в клетки вводятся только строчные русские буквы а..я"});
+    if (keyword.size() > RowCount)
+        errors.push_back({{Kind::Keyword},
+                          "в ключевом слове " + RussianPlural(keyword.size(), "буква", "буквы", "букв") +
+                              ", а строк в кроссворде " + std::to_string(RowCount)});
+    const auto letters = AlignKeyword(form);
+    for (int r = 1; r <= RowCount; ++r) {
+        const MakerRow& row = form.row(r);
+        const char32_t letter = letters[static_cast<std::size_t>(r - 1)];
+        const MakerField answer{Kind::Answer, r};
+        if (letter != 0 && row.empty())
+            errors.push_back({answer, "нет ответа с буквой " + Letter(letter) + " ключевого слова"});
+        else if (LacksLetter(row, letter))
+            errors.push_back({answer, "в ответе нет буквы " + Letter(letter) + " ключевого слова"});
+        else if (letter == 0 && !row.empty())
+            errors.push_back({answer, "для этой строки нет буквы в ключевом слове " + Quoted(keyword)});
+    }
+}
+
+// The errors of the field lines, each read on its own.
+void CheckLines(const MakerForm& form, const std::vector<ComposedLine>& lines,
+                std::vector<MakerError>& errors) {
+    const auto letters = AlignKeyword(form);
+    const ReaderMessages& said = Messages();
+    for (const ComposedLine& line : lines) {
+        const auto field = FieldOf(line);
+        if (!field) continue;
+        for (std::string& message : OwnErrors(line)) {
+            MakerField to = *field;
+            if (line.kind == MakerLine::Kind::Row) {
+                if (message == said.noClue) to.kind = Kind::Clue;
+                // The maker's own error says which letter the answer lacks.
+                if (!said.unmarkedEnd.empty() && message.ends_with(said.unmarkedEnd) &&
+                    LacksLetter(form.row(line.row), letters[static_cast<std::size_t>(line.row - 1)]))
+                    continue;
+            }
+            errors.push_back({to, std::move(message)});
+        }
+    }
+}
+
+// A line the form does not show that the reader takes all the same, as the
+// credit or a row: a second «credit:» once the first is cleared, a row
+// repeated once the first is moved away. It would be played unseen.
+void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& lines,
+                     std::vector<MakerError>& errors) {
+    const auto check = [&](int line, const std::string& what) {
+        if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return;
+        if (lines[static_cast<std::size_t>(line - 1)].kind != MakerLine::Kind::Stray) return;
+        errors.push_back({{Kind::Line, 0, line}, what + ", которой нет в форме: сделайте её комментарием"});
+    };
+    check(read.TitleLine(), "строка «title:»");
+    check(read.CreditLine(), "строка «credit:»");
+    for (int r = 1; r <= RowCount; ++r) check(read.RowLine(r), "строка " + std::to_string(r) + " кроссворда");
+}
+
+// The errors only the whole file shows: the lines the form does not show, a
+// missing title or rows, the board's cells and width.
+void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerError>& errors) {
+    const ReaderMessages& said = Messages();
+    const auto parse = ParsePuzzleFile(JoinLines({}, lines));
+    for (const FileError& e : parse.Errors.Kept()) {
+        if (e.Message == said.noTitle) {
+            errors.push_back({{Kind::Title}, e.Message});
+            continue;
+        }
+        if (e.Message == said.noRows) {
+            errors.push_back({{Kind::Answer, 1}, e.Message});
+            continue;
+        }
+        const bool inFile = e.Line >= 1 && static_cast<std::size_t>(e.Line) <= lines.size();
+        const auto field = inFile ? FieldOf(lines[static_cast<std::size_t>(e.Line - 1)]) : std::nullopt;
+        if (!field) {
+            errors.push_back({{Kind::Line, 0, e.Line}, e.Message});
+            continue;
+        }
+        const auto own = OwnErrors(lines[static_cast<std::size_t>(e.Line - 1)]);
+        if (std::find(own.begin(), own.end(), e.Message) == own.end()) errors.push_back({*field, e.Message});
+    }
+    CheckTakenLines(parse.File, lines, errors);
+}
+
+// Title, credit, keyword, the rows from the top (answer, then clue), the lines the form does not show.
+auto FormOrder(const MakerField& f) { return std::tuple(f.kind == Kind::Line, f.row, f.kind, f.line); }
+
+// The rows with a mistake of their own, index r - 1.
+std::array<bool, RowCount> FaultyRows(const MakerForm& form, const std::vector<ComposedLine>& lines) {
+    std::vector<MakerError> errors;
+    CheckLines(form, lines, errors);
+    CheckKeyword(form, errors);
+    std::array<bool, RowCount> faulty{};
+    for (const MakerError& e : errors)
+        if (e.field.kind == Kind::Answer || e.field.kind == Kind::Clue)
+            faulty[static_cast<std::size_t>(e.field.row - 1)] = true;
+    return faulty;
+}
+
+}  // namespace
+
+std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<ComposedLine>& lines) {
+    std::vector<MakerError> errors;
+    CheckLines(form, lines, errors);
+    CheckWholeFile(lines, errors);
+    CheckKeyword(form, errors);
+    std::stable_sort(errors.begin(), errors.end(), [](const MakerError& a, const MakerError& b) {
+        return FormOrder(a.field) < FormOrder(b.field);
+    });
+    return errors;
+}
+
+PuzzleFile PreviewForm(const MakerForm& form, const std::vector<ComposedLine>& lines) {
+    const auto faulty = FaultyRows(form, lines);
+    std::vector<ComposedLine> shown = lines;
+    for (ComposedLine& line : shown)
+        if (line.kind == MakerLine::Kind::Stray ||
+            (line.kind == MakerLine::Kind::Row && faulty[static_cast<std::size_t>(line.row - 1)]))
+            line.content.clear();
+    for (;;) {
+        auto parse = ParsePuzzleFile(JoinLines({}, shown));
+        const Puzzle& puzzle = parse.File.puzzle();
+        if (FitsCellCapacity(puzzle)) return parse.File;
+        int last = RowCount;
+        while (!puzzle.used(last)) --last;
+        shown[static_cast<std::size_t>(parse.File.RowLine(last) - 1)].content.clear();
+    }
+}
+
+}  // namespace crossword

@@ -1,0 +1,27 @@
+// The mistakes of the maker's form and the crossword the pupil sees of it,
+// both from the file text the form writes, read by the crossword reader.
+#pragma once
+
+#include <vector>
+
+#include "maker_file.h"
+#include "maker_form.h"
+#include "puzzle_file.h"
+
+namespace crossword {
+
+// Every mistake, field by field in the form's order: the reader's errors of
+// each field's own line, the errors of the whole file mapped to the field
+// they concern (a missing title to the title, a board too wide to the row
+// the reader names, a line the form does not show to that line), and the
+// maker's own about the keyword.
+std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<ComposedLine>& lines);
+
+// The crossword of the file without the rows that have a mistake of their
+// own (wrong letters, no key letter, no clue, not the keyword's letter);
+// rows too many for the board's cells are left out from the bottom up,
+// while a board too wide is shown as it is. Its lines are those of the file.
+// It may have no row at all.
+PuzzleFile PreviewForm(const MakerForm& form, const std::vector<ComposedLine>& lines);
+
+}  // namespace crossword

@@ -1,0 +1,30 @@
+#include "form_errors.h"
+
+#include "text_fit.h"
+
+namespace crossword {
+
+std::vector<MakerError> FormErrors(const MakerDocument& document) {
+    std::vector<MakerError> errors = document.Errors();
+    // Measured on the text the form writes, so that each error's line is one
+    // FieldOfLine knows; the title and the credit are measured even in a
+    // crossword that has mistakes elsewhere.
+    const auto parse = ParsePuzzleFile(document.FileText());
+    for (auto& tooLong : TextsTooLong(parse.File)) {
+        const auto field = document.FieldOfLine(tooLong.Line);
+        errors.push_back({field.value_or(MakerField{}), std::move(tooLong.Message)});
+    }
+    return errors;
+}
+
+std::array<bool, RowCount> RowsWithErrors(const std::vector<MakerError>& errors) {
+    std::array<bool, RowCount> rows{};
+    for (const auto& e : errors) {
+        const bool ofRow = e.field.kind == MakerField::Kind::Answer || e.field.kind == MakerField::Kind::Clue;
+        if (ofRow && e.field.row >= 1 && e.field.row <= RowCount)
+            rows[static_cast<std::size_t>(e.field.row - 1)] = true;
+    }
+    return rows;
+}
+
+}  // namespace crossword

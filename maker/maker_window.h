@@ -1,0 +1,141 @@
+// The crossword maker's window: the form on the left, the crossword as the
+// pupil will see it on the right. An ordinary desktop window: it switches
+// no display and stays above nothing. It holds the document, turns what the
+// teacher does into edits of it and shows it again after each.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "maker_document.h"
+#include "worksheet_painter.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QPrinter;
+class QPushButton;
+class QSplitter;
+
+namespace crossword {
+
+class MakerFormView;
+class MakerPreview;
+class PlayProcess;
+
+class MakerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MakerWindow(QWidget* parent = nullptr);
+    ~MakerWindow() override;
+
+    // Opens a crossword file in place of the document, unsaved changes or
+    // not; a file that cannot be read says so in a message. True when opened.
+    bool OpenFile(const QString& path);
+    // A new, empty crossword, to be saved as `path` (none: asked on saving).
+    void StartNew(const QString& path = {});
+    // Writes the document to the file; a failure says so in a message.
+    bool SaveTo(const QString& path);
+    // Writes the worksheet and its answer key as a PDF; why it could not, or nothing.
+    std::optional<QString> WritePdf(const QString& path);
+
+    bool Save();    // to its file, or as a new one
+    bool SaveAs();  // asks for the file
+    void Play();    // only while the crossword has no mistakes
+    // Likewise; the print dialog offers these pages first.
+    void Print(WorksheetPages pages = WorksheetPages::Both);
+    void Undo();
+    void Redo();
+
+    const MakerDocument& document() const { return document_; }
+    // The mistakes shown: none on a form not yet touched.
+    const std::vector<MakerError>& errors() const { return errors_; }
+    bool Playable() const;
+    bool Playing() const;
+    const QString& FilePath() const { return path_; }
+    MakerFormView& form() const { return *form_; }
+    MakerPreview& preview() const { return *preview_; }
+
+    // How Print finds its printer: by default the print dialog (tests print to a PDF).
+    std::function<bool(QPrinter&, WorksheetPages&)> choosePrinter;
+    // The program that plays: by default this one.
+    void SetPlayProgram(const QString& program);
+
+    QAction* undoAction;
+    QAction* redoAction;
+    QAction* playAction;
+    QAction* printAction;
+    QAction* pdfAction;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    QWidget* CreatePreviewPane();
+    void ConnectForm();
+
+    // Applies an edit of the document and shows the result.
+    template <class Edit>
+    void EditDocument(Edit edit);
+    // Shows the document again; returns the field whose text changed, if any.
+    QWidget* Refresh();
+    void UpdateTitle();
+    void ShowVerdict();
+    void CurrentRowChanged(int row);
+    void MarkKeyLetterAtCursor();
+
+    bool MaybeSave();
+    void NewFile();
+    void OpenWithDialog();
+    void SavePdfWithDialog();
+    void PlayEnded(const QString& problem);
+    void AddRecentFile(const QString& path);
+    void FillRecentMenu();
+    void RestoreSettings();
+    void SaveSettings() const;
+    QString DocumentName() const;
+    bool Unsaved() const { return document_.Modified() || convertedUnsaved_; }
+    // Nothing typed yet into a new crossword: no list of mistakes to show.
+    bool Untouched() const;
+
+    MakerDocument document_;
+    const std::string newFileText_ = MakerDocument().FileText();
+    QString path_;
+    // Read from another encoding than UTF-8 and not yet saved in UTF-8.
+    bool convertedUnsaved_ = false;
+    std::vector<MakerError> errors_;
+
+    MakerFormView* form_;
+    MakerPreview* preview_;
+    QSplitter* splitter_ = nullptr;
+    QLabel* verdict_ = nullptr;
+    QCheckBox* answersShown_ = nullptr;
+    QPushButton* playButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
+    QMenu* recentMenu_ = nullptr;
+    PlayProcess* play_;
+    QPointer<QWidget> focusBeforePlay_;
+
+    QAction* newAction_ = nullptr;
+    QAction* openAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
+    QAction* markKeyAction_ = nullptr;
+    QAction* fixLettersAction_ = nullptr;
+    QAction* rowUpAction_ = nullptr;
+    QAction* rowDownAction_ = nullptr;
+    QAction* clearRowAction_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+};
+
+}  // namespace crossword

@@ -1,0 +1,200 @@
+// The maker's files: a crossword opened, saved and asked about before it is
+// closed; the recent files and the window's size and place in its settings.
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QSplitter>
+#include <QStatusBar>
+
+#include "file_encoding.h"
+#include "file_name.h"
+#include "form_line_edit.h"
+#include "form_view.h"
+#include "lesson_file.h"
+#include "maker_window.h"
+#include "plain_message.h"
+#include "qt_text.h"
+
+namespace crossword {
+
+namespace {
+
+const QString CrosswordFilter = QStringLiteral("Кроссворды (*.crossword);;Все файлы (*)");
+constexpr int RecentFileCount = 8;
+
+// The one file of the maker's own besides the crosswords:
+// ~/.config/crossword-zelmarit/maker.conf.
+class MakerSettings : public QSettings {
+public:
+    MakerSettings() : QSettings(QStringLiteral("crossword-zelmarit"), QStringLiteral("maker")) {}
+};
+
+}  // namespace
+
+bool MakerWindow::OpenFile(const QString& path) {
+    std::string why;
+    const auto bytes = ReadLessonFileBytes(QFile::encodeName(path).toStdString(), why);
+    if (!bytes) {
+        ShowPlainMessage(
+            this, QMessageBox::Warning, QStringLiteral("Файл не открыт"),
+            QStringLiteral("Не удалось открыть «%1»: %2.").arg(path, QString::fromStdString(why)));
+        return false;
+    }
+    const auto converted = ConvertToUtf8(*bytes);
+    document_ = MakerDocument::FromFileText(converted ? converted->utf8 : *bytes);
+    convertedUnsaved_ = converted.has_value();
+    path_ = QFileInfo(path).absoluteFilePath();
+    AddRecentFile(path_);
+    Refresh();
+    statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(DocumentName()), 5000);
+    if (converted)
+        ShowPlainMessage(
+            this, QMessageBox::Information, MakerName(),
+            QStringLiteral("Файл «%1» сохранён не в UTF-8, а в кодировке %2. Конструктор прочёл его; "
+                           "сохраните его, и он будет записан в UTF-8, как его читает игра.")
+                .arg(DocumentName(), converted->encoding));
+    return true;
+}
+
+void MakerWindow::StartNew(const QString& path) {
+    document_ = MakerDocument();
+    convertedUnsaved_ = false;
+    path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    Refresh();
+    form_->title->setFocus(Qt::OtherFocusReason);
+}
+
+bool MakerWindow::SaveTo(const QString& path) {
+    const std::string text = document_.FileText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.commit()) {
+        ShowPlainMessage(this, QMessageBox::Critical, QStringLiteral("Кроссворд не сохранён"),
+                         QStringLiteral("Не удалось записать «%1»: %2.").arg(path, file.errorString()));
+        return false;
+    }
+    document_.MarkSaved();
+    convertedUnsaved_ = false;
+    path_ = QFileInfo(path).absoluteFilePath();
+    AddRecentFile(path_);
+    Refresh();
+    statusBar()->showMessage(
+        Playable() ? QStringLiteral("Сохранено: «%1».").arg(DocumentName())
+                   : QStringLiteral(
+                         "Сохранено как черновик: «%1». В кроссворде есть ошибки, играть его пока нельзя.")
+                         .arg(DocumentName()),
+        10000);
+    return true;
+}
+
+bool MakerWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+
+bool MakerWindow::SaveAs() {
+    QFileDialog dialog(this, QStringLiteral("Сохранить кроссворд"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(CrosswordFilter.split(QStringLiteral(";;")));
+    dialog.setDefaultSuffix(QStringLiteral("crossword"));
+    dialog.selectFile(
+        path_.isEmpty() ? DefaultPathFor(ToQString(document_.Title()), QStringLiteral(".crossword")) : path_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+    return SaveTo(dialog.selectedFiles().constFirst());
+}
+
+bool MakerWindow::MaybeSave() {
+    if (!Unsaved()) return true;
+    QMessageBox box(QMessageBox::Warning, MakerName(),
+                    QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(DocumentName()),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SaveChanges"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(QStringLiteral("Если не сохранить, изменения пропадут."));
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+        case QMessageBox::Save:
+            return Save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MakerWindow::NewFile() {
+    if (MaybeSave()) StartNew();
+}
+
+void MakerWindow::OpenWithDialog() {
+    if (!MaybeSave()) return;
+    const QString folder =
+        path_.isEmpty() ? QFileInfo(DefaultPathFor({}, {})).absolutePath() : QFileInfo(path_).absolutePath();
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть кроссворд"), folder, CrosswordFilter);
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void MakerWindow::AddRecentFile(const QString& path) {
+    MakerSettings settings;
+    QStringList files = settings.value(QStringLiteral("files/recent")).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > RecentFileCount) files.removeLast();
+    settings.setValue(QStringLiteral("files/recent"), files);
+}
+
+void MakerWindow::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = MakerSettings().value(QStringLiteral("files/recent")).toStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        QAction* a =
+            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] {
+            if (MaybeSave()) OpenFile(path);
+        });
+    }
+    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
+}
+
+void MakerWindow::RestoreSettings() {
+    MakerSettings settings;
+    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        resize(std::min(1200, screen.width() * 9 / 10), std::min(800, screen.height() * 9 / 10));
+        move(screen.center() - rect().center());
+    }
+    splitter_->restoreState(settings.value(QStringLiteral("window/splitter")).toByteArray());
+    answersShown_->setChecked(settings.value(QStringLiteral("preview/answers"), false).toBool());
+}
+
+void MakerWindow::SaveSettings() const {
+    MakerSettings settings;
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/splitter"), splitter_->saveState());
+    settings.setValue(QStringLiteral("preview/answers"), answersShown_->isChecked());
+}
+
+void MakerWindow::closeEvent(QCloseEvent* event) {
+    // The game on the screen ends first; the maker waits for it.
+    if (Playing() || !MaybeSave()) {
+        event->ignore();
+        return;
+    }
+    SaveSettings();
+    event->accept();
+}
+
+}  // namespace crossword
