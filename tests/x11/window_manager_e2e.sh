@@ -98,42 +98,35 @@ if [ -n "$dialog" ]; then
     expect_crossword_at "0 0" "683 709" "512 760"
 fi
 
-case_name="$desktop, second start with a file"
-printf 'title: Урок\n1. [к]от | Зверь.\n' >"$x_server_dir/lesson.crossword"
-[ -n "${xterm_window:-}" ] && xdotool windowactivate "$xterm_window" 2>/dev/null
-timeout 10 "$program" "$x_server_dir/lesson.crossword" >"$x_server_dir/second.out" 2>&1
-expect "the second start's status" 0 "$?"
-dialog=
-eventually find_dialog "Кроссворд уже открыт" || fail "the running crossword showed no message"
-if [ -n "$dialog" ]; then
-    read -r dx dy dw dh < <(absolute_geometry "$dialog")
-    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the message"
-    eventually has_focus "$dialog" || fail "the message does not have the keyboard"
-    xdotool key Return
-    eventually dialog_closed || fail "Return did not close the message"
-    eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
-    expect_window_states "$window" "${kept_states[@]}"
+# A second start with a file, FILE holding TEXT, ends with STATUS; the
+# running crossword shows a message named CAPTION above itself, which takes
+# the keys and gives them back once closed:
+# second_start_message CASE FILE TEXT STATUS CAPTION WHAT
+second_start_message() {
+    case_name="$desktop, $1"
+    printf '%s' "$3" >"$x_server_dir/$2"
+    [ -n "${xterm_window:-}" ] && xdotool windowactivate "$xterm_window" 2>/dev/null
+    timeout 10 "$program" "$x_server_dir/$2" >"$x_server_dir/second.out" 2>&1
+    expect "the second start's status" "$4" "$?"
+    dialog=
+    eventually find_dialog "$5" || fail "the running crossword showed no $6"
+    if [ -n "$dialog" ]; then
+        read -r dx dy dw dh < <(absolute_geometry "$dialog")
+        expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "$6"
+        eventually has_focus "$dialog" || fail "the $6 does not have the keyboard"
+        xdotool key Return
+        eventually dialog_closed || fail "Return did not close the $6"
+        eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
+        expect_window_states "$window" "${kept_states[@]}"
+    fi
     expect_crossword_at "0 0" "683 709" "512 760"
-fi
-
+}
+second_start_message "second start with a file" lesson.crossword $'title: Урок\n1. [к]от | Зверь.\n' 0 \
+    "Кроссворд уже открыт" message
 # A file with mistakes is named in the running crossword's own message, which
 # shows above it where the second start's own window would stay behind.
-case_name="$desktop, second start with a bad file"
-printf 'title: Урок\n1. кот | Зверь.\n' >"$x_server_dir/bad.crossword"
-[ -n "${xterm_window:-}" ] && xdotool windowactivate "$xterm_window" 2>/dev/null
-timeout 10 "$program" "$x_server_dir/bad.crossword" >"$x_server_dir/second.out" 2>&1
-expect "the second start's status" 1 "$?"
-dialog=
-eventually find_dialog "Кроссворд" || fail "the running crossword did not show the file's mistakes"
-if [ -n "$dialog" ]; then
-    read -r dx dy dw dh < <(absolute_geometry "$dialog")
-    expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the file's mistakes"
-    eventually has_focus "$dialog" || fail "the mistakes do not have the keyboard"
-    xdotool key Return
-    eventually dialog_closed || fail "Return did not close the mistakes"
-    eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
-fi
-expect_crossword_at "0 0" "683 709" "512 760"
+second_start_message "second start with a bad file" bad.crossword $'title: Урок\n1. кот | Зверь.\n' 1 \
+    "Кроссворд" "file's mistakes"
 
 case_name="$desktop, Escape"
 xdotool windowactivate "$window" 2>/dev/null
