@@ -30,6 +30,10 @@ char32_t FoldLetter(char32_t c) {
     return c;
 }
 
+bool NeedsFolding(std::u32string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char32_t c) { return FoldLetter(c) != c; });
+}
+
 int FindLetter(std::u32string_view answer, char32_t letter) {
     for (std::size_t i = 0; i < answer.size(); ++i)
         if (FoldLetter(answer[i]) == FoldLetter(letter)) return static_cast<int>(i + 1);

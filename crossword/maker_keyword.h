@@ -26,6 +26,8 @@ std::array<char32_t, RowCount> AlignKeyword(const MakerForm& form);
 
 // The letter as a cell takes it: ё as е, capitals as lowercase letters.
 char32_t FoldLetter(char32_t c);
+// Whether FoldLetter changes a letter of the text: what FixLetters would fix.
+bool NeedsFolding(std::u32string_view text);
 
 // 1-based position of the first letter of the answer that folds to the
 // letter's fold; 0 when there is none.

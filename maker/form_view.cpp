@@ -11,6 +11,7 @@
 #include "error_note.h"
 #include "form_line_edit.h"
 #include "key_letter_strip.h"
+#include "maker_keyword.h"
 #include "qt_text.h"
 
 namespace crossword {
@@ -39,12 +40,6 @@ QToolButton* RowButton(QWidget* parent, const QIcon& icon, const QString& text) 
 QString Letter(char32_t c) { return ToQString(std::u32string(1, c)); }
 
 }  // namespace
-
-bool NeedsLetterFix(std::u32string_view answer) {
-    for (char32_t c : answer)
-        if (c == U'ё' || c == U'Ё' || (c >= U'А' && c <= U'Я')) return true;
-    return false;
-}
 
 MakerFormView::MakerFormView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -219,7 +214,7 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
     }
     ShowNote(title, titleNote, header[0]);
     ShowNote(credit, creditNote, header[1]);
-    ShowNote(keyword, keywordNote, header[2], NeedsLetterFix(document.Keyword()));
+    ShowNote(keyword, keywordNote, header[2], NeedsFolding(document.Keyword()));
     linesNote->ShowMessages(header[3], true);
 
     for (int r = 1; r <= RowCount; ++r) {
@@ -235,7 +230,7 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         w.up->setEnabled(r > 1);
         w.down->setEnabled(r < RowCount);
         w.clear->setEnabled(!row.empty());
-        ShowNote(w.answer, w.answerNote, ofRows[i][0], NeedsLetterFix(row.answer));
+        ShowNote(w.answer, w.answerNote, ofRows[i][0], NeedsFolding(row.answer));
         ShowNote(w.clue, w.clueNote, ofRows[i][1]);
         // The answer's note has the clue's column too while the clue has none.
         const int span = ofRows[i][1].isEmpty() ? 3 : 2;

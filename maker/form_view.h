@@ -97,7 +97,4 @@ private:
     int currentRow_ = 0;
 };
 
-// Whether the answer has letters that the one-click fix changes: «ё» and capitals.
-bool NeedsLetterFix(std::u32string_view answer);
-
 }  // namespace crossword

@@ -158,10 +158,10 @@ void MakerWindow::FillRecentMenu() {
     const QStringList files = MakerSettings().value(QStringLiteral("files/recent")).toStringList();
     for (int i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
-        QAction* a =
-            recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-        a->setToolTip(path);
-        a->setStatusTip(path);
+        // An «&» of the file's name is shown as one, not taken for an accelerator.
+        const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
+        a->setStatusTip(path);  // the status bar shows it as plain text
         connect(a, &QAction::triggered, this, [this, path] {
             if (MaybeSave()) OpenFile(path);
         });
