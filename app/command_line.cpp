@@ -78,8 +78,6 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
     if (output && output->empty()) return Usage("пустое имя PDF-файла");
-    // Not standard output, as "-" would mean elsewhere: a PDF goes to a file, whole.
-    if (output && *output == "-") return Usage("PDF записывается только в файл: после «-o» нужно его имя");
     if (touch && (check || example || print)) return Usage("«" + std::string(*touch) + "» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
@@ -114,7 +112,7 @@ std::string HelpText() {
            "                  печати, не открывая окна: PDF на двух листах A4, на первом\n"
            "                  пустые клетки и описания для учеников, на втором ответы;\n"
            "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
-           "  -o, --output ЛИСТ.pdf  куда записать PDF для --print\n"
+           "  -o, --output ЛИСТ.pdf  куда записать PDF для --print («-»: в стандартный вывод)\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
+#include "atomic_file.h"
 #include "credit.h"
 #include "lesson_file.h"
 #include "puzzle_file.h"
@@ -79,6 +82,20 @@ int Check(const std::string& name, char* argv[]) {
     return Print(Summary(lesson));
 }
 
+// Names under which the PDF goes to standard output as a stream (appended
+// to a log opened with >>, say), not written as a new file.
+bool IsStandardOutput(const std::string& output) {
+    return output == "-" || output == "/dev/stdout" || output == "/dev/fd/1" || output == "/proc/self/fd/1";
+}
+
+// Writes the PDF to standard output; why it could not, or nothing. A
+// terminal would show it as garbage and is refused.
+std::optional<std::string> StreamPdf(const QByteArray& pdf) {
+    if (::isatty(STDOUT_FILENO))
+        return "стандартный вывод — терминал, а PDF не текст: направьте его в файл (-o - > ЛИСТ.pdf)";
+    return WriteAll(STDOUT_FILENO, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
 int CannotWrite(const std::string& output, const std::string& why) {
     std::fprintf(stderr, "crossword: %s: %s\n", VisibleName(output).c_str(), why.c_str());
     return ExitUsage;
@@ -104,8 +121,14 @@ int PrintWorksheet(const CommandLine& command, char* argv[]) {
         // On paper as on the screen: a teacher's crossword names only its own credit.
         const std::u32string credit =
             lesson ? std::u32string(lesson->File.ShownCredit()) : DecodeUtf8(CreditLine).value_or(U"");
-        failure = WriteWorksheetPdf(QFile::decodeName(command.Output.c_str()),
-                                    lesson ? lesson->File.puzzle() : BuiltInPuzzle, credit);
+        const Puzzle& puzzle = lesson ? lesson->File.puzzle() : BuiltInPuzzle;
+        if (!IsStandardOutput(command.Output)) {
+            failure = WriteWorksheetPdf(QFile::decodeName(command.Output.c_str()), puzzle, credit);
+        } else if (const auto pdf = WorksheetPdf(puzzle, credit); !pdf) {
+            failure = QStringLiteral("не удалось нарисовать лист");
+        } else if (const auto streamed = StreamPdf(*pdf)) {
+            failure = QString::fromStdString(*streamed);
+        }
     });
     if (lesson && !lesson->Errors.empty()) {
         std::fputs(lesson->ErrorReport().c_str(), stderr);

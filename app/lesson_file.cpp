@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 
 #include "command_line.h"
 #include "file_errors_window.h"
+#include "system_error_text.h"
 #include "text_fit.h"
 #include "visible_text.h"
 
@@ -32,7 +32,7 @@ std::string OpenFailure(int error) {
         case ENAMETOOLONG:
             return "слишком длинное имя файла";
         default:
-            return std::strerror(error);
+            return SystemErrorText(error);
     }
 }
 

@@ -7,12 +7,12 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 
+#include "atomic_file.h"
 #include "file_encoding.h"
 #include "file_name.h"
 #include "form_line_edit.h"
@@ -73,12 +73,10 @@ void MakerWindow::StartNew(const QString& path) {
 
 bool MakerWindow::SaveTo(const QString& path) {
     const std::string text = document_.FileText();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
-        !file.commit()) {
+    if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), text)) {
         ShowPlainMessage(this, QMessageBox::Critical, QStringLiteral("Кроссворд не сохранён"),
-                         QStringLiteral("Не удалось записать «%1»: %2.").arg(path, file.errorString()));
+                         QStringLiteral("Не удалось записать «%1»: %2. Файл на диске остался прежним.")
+                             .arg(path, QString::fromStdString(*failure)));
         return false;
     }
     document_.MarkSaved();

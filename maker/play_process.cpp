@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QSaveFile>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include "atomic_file.h"
 
 namespace crossword {
 
@@ -37,12 +39,8 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
     if (!folder_->isValid())
         return QStringLiteral("не удалось создать временную папку: ") + folder_->errorString();
     const QString path = folder_->filePath(name + QStringLiteral(".crossword"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(fileText.data(), static_cast<qint64>(fileText.size())) !=
-            static_cast<qint64>(fileText.size()) ||
-        !file.commit())
-        return QStringLiteral("не удалось записать временный файл: ") + file.errorString();
+    if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), fileText))
+        return QStringLiteral("не удалось записать временный файл: ") + QString::fromStdString(*failure);
 
     delete process_;
     process_ = new QProcess(this);

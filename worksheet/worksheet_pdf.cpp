@@ -1,30 +1,17 @@
 #include "worksheet_pdf.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 
+#include "atomic_file.h"
 #include "sheet_fonts.h"
 
 namespace crossword {
 
 namespace {
-
-// What keeps the file from being made there, if anything can be told before trying.
-std::optional<QString> UnwritableTarget(const QFileInfo& target) {
-    if (target.isDir()) return QStringLiteral("это каталог, а не файл");
-    if (target.exists() && !target.isFile()) return QStringLiteral("это не обычный файл");
-    if (!QFileInfo(target.absolutePath()).isDir()) return QStringLiteral("нет такого каталога");
-    return std::nullopt;
-}
-
-QString OpenFailure(const QFileInfo& target, const QSaveFile& file) {
-    if (!QFileInfo(target.absolutePath()).isWritable()) return QStringLiteral("нет прав на запись в каталог");
-    if (target.exists() && !target.isWritable()) return QStringLiteral("нет прав на запись в файл");
-    return file.errorString();
-}
 
 bool Paint(QPdfWriter& pdf, const Puzzle& puzzle, std::u32string_view credit, WorksheetPages which) {
     pdf.setTitle(SheetQString(puzzle.Title));
@@ -40,22 +27,27 @@ bool Paint(QPdfWriter& pdf, const Puzzle& puzzle, std::u32string_view credit, Wo
 
 }  // namespace
 
-std::optional<QString> WriteWorksheetPdf(const QString& path, const Puzzle& puzzle,
-                                         std::u32string_view credit, WorksheetPages which) {
-    const QFileInfo target(path);
-    if (auto reason = UnwritableTarget(target)) return reason;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return OpenFailure(target, file);
+std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view credit, WorksheetPages which) {
+    // A sheet is some tens of kilobytes: made in memory, it reaches the disk
+    // in one write, which either all succeeds or changes nothing.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     {
-        QPdfWriter pdf(&file);
+        QPdfWriter pdf(&buffer);
         painted = Paint(pdf, puzzle, credit, which);
     }
-    if (!painted) {
-        file.cancelWriting();
-        return QStringLiteral("не удалось нарисовать лист");
-    }
-    if (!file.commit()) return QStringLiteral("не удалось записать: ") + file.errorString();
+    if (!painted) return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> WriteWorksheetPdf(const QString& path, const Puzzle& puzzle, std::u32string_view credit,
+                                         WorksheetPages which) {
+    const auto pdf = WorksheetPdf(puzzle, credit, which);
+    if (!pdf) return QStringLiteral("не удалось нарисовать лист");
+    if (auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), pdf->toStdString()))
+        return QString::fromStdString(*failure);
     return std::nullopt;
 }
 

@@ -228,12 +228,61 @@ exec "$@"
 EOF
 chmod +x limited
 prefix=(./limited)
-refused disk_full 2 'crossword: sheet.pdf: не удалось записать*' -o sheet.pdf
+refused file_size_limit 2 'crossword: sheet.pdf: файл слишком велик' -o sheet.pdf
 prefix=()
 if [ "$(id -u)" != 0 ]; then  # root writes anywhere
     mkdir locked
     chmod a-w locked
     refused locked_folder 2 'crossword: locked/sheet.pdf: нет прав на запись в каталог' -o locked/sheet.pdf
 fi
+
+# A disk that fills up: a tmpfs of the test's own (unshare gives a mount
+# namespace, as root or in a user namespace), with the earlier sheet on it
+# and only so much room left; with room for the new sheet beside the old,
+# it is written.
+if unshare -rm true 2>/dev/null; then
+    full_pdf=$(unshare -rm bash -c '
+        program=$1
+        mkdir disk && mount -t tmpfs -o size=256k tmpfs disk && cd disk || exit 99
+        for free in 0 4 20 40 200; do
+            printf "an earlier sheet\n" >sheet.pdf
+            rm -f filler
+            avail=$(( $(stat -f -c "%a * %S" .) ))
+            [ $((avail / 1024)) -ge "$free" ] || { echo "$free: only $((avail / 1024)) KiB"; continue; }
+            head -c $((avail - free * 1024)) /dev/zero >filler 2>/dev/null
+            "$program" --print -o sheet.pdf 2>../err
+            status=$?
+            echo "$free: $status $(cat ../err) | $(head -c 5 sheet.pdf) | $(ls -A | tr "\n" " ")"
+        done' - "$program" 2>&1)
+    for free in 0 4 20; do
+        case_name="full_disk_$free"
+        expected="$free: 2 crossword: sheet.pdf: нет места на диске | an ea | filler sheet.pdf "
+        grep -qxF "$expected" <<<"$full_pdf" || fail "expected '$expected' in: $full_pdf"
+    done
+    case_name=room_on_the_disk
+    grep -qxF "200: 0  | %PDF- | filler sheet.pdf " <<<"$full_pdf" || fail "no PDF written: $full_pdf"
+else
+    echo "SKIP [full_disk]: no mount namespace here (unshare -rm)"
+fi
+
+# Standard output takes the PDF as a stream: appended to a log, into a pipe;
+# a terminal is refused.
+for output in - /dev/stdout; do
+    case_name="stream_${output//\//_}"
+    printf 'log line\n' >log
+    "$program" --print -o "$output" >>log 2>err || fail "exit status $?: $(cat err)"
+    [ "$(head -n 1 log)" = "log line" ] || fail "the log was replaced: $(head -c 20 log)"
+    tail -n +2 log >streamed.pdf
+    [ "$(pdfinfo streamed.pdf 2>/dev/null | sed -n 's/^Pages: *//p')" = 2 ] || fail "no PDF of two pages after the log line"
+    piped=$("$program" --print -o "$output" 2>err | pdfinfo - 2>&1 | sed -n 's/^Pages: *//p')
+    [ "$piped" = 2 ] || fail "piped: $piped pages; stderr: $(cat err)"
+done
+case_name=stream_to_a_terminal
+if command -v script >/dev/null; then
+    script -qec "$program --print -o - 2>err" /dev/null >terminal
+    [[ $(cat err) == "crossword: -: стандартный вывод — терминал, а PDF не текст"* ]] || fail "stderr: $(cat err)"
+    ! grep -q '%PDF' terminal || fail "the PDF was written to the terminal"
+fi
+rm -f log streamed.pdf err terminal
 
 [ "$failures" -eq 0 ] && echo ok
