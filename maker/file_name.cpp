@@ -1,6 +1,8 @@
 #include "file_name.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace crossword {
@@ -33,10 +35,24 @@ QString FileNameFromTitle(const QString& title) {
     return name.isEmpty() ? QStringLiteral("Кроссворд") : name;
 }
 
+QString DefaultFolder() {
+    // Qt names the documents folder whether it exists or not; many an account has none.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) return QFileInfo(documents).absoluteFilePath();
+    return QDir::home().absolutePath();
+}
+
 QString DefaultPathFor(const QString& title, const QString& extension) {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty()) folder = QDir::homePath();
-    return QDir(folder).filePath(FileNameFromTitle(title) + extension);
+    return QDir(DefaultFolder()).filePath(FileNameFromTitle(title) + extension);
+}
+
+void SuggestFile(QFileDialog& dialog, const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).isDir() ? file.absolutePath() : DefaultFolder();
+    // The folder and the name apart: given a whole path, the dialog takes a
+    // folder that does not exist as part of the name.
+    dialog.setDirectory(folder);
+    dialog.selectFile(file.fileName());
 }
 
 }  // namespace crossword

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QFileDialog;
+
 namespace crossword {
 
 // The title made safe as a file name on any system the file may be copied
@@ -13,8 +15,16 @@ namespace crossword {
 // leaves nothing.
 QString FileNameFromTitle(const QString& title);
 
-// Where a new crossword is saved by default: the documents folder, the name
+// The folder new files go to: the documents folder where it exists, else
+// the home folder; an absolute path.
+QString DefaultFolder();
+
+// Where a new crossword is saved by default: in DefaultFolder, the name
 // from the title, with the extension given (".crossword", ".pdf").
 QString DefaultPathFor(const QString& title, const QString& extension);
+
+// Opens a save dialog on `path`: its folder, or DefaultFolder where that has
+// gone, and its name.
+void SuggestFile(QFileDialog& dialog, const QString& path);
 
 }  // namespace crossword

@@ -160,6 +160,7 @@ void MakerWindow::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Файл"));
     file->addActions({newAction_, openAction_});
     recentMenu_ = file->addMenu(QStringLiteral("&Недавние"));
+    recentMenu_->setObjectName(QStringLiteral("RecentFiles"));
     connect(recentMenu_, &QMenu::aboutToShow, this, &MakerWindow::FillRecentMenu);
     file->addActions({saveAction_, saveAsAction_});
     file->addSeparator();
@@ -408,9 +409,9 @@ void MakerWindow::SavePdfWithDialog() {
     dialog.setNameFilters({QStringLiteral("PDF (*.pdf)")});
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     const QString title = ToQString(document_.Title());
-    dialog.selectFile(path_.isEmpty() ? DefaultPathFor(title, QStringLiteral(".pdf"))
-                                      : QFileInfo(path_).absolutePath() + u'/' +
-                                            QFileInfo(path_).completeBaseName() + QStringLiteral(".pdf"));
+    SuggestFile(dialog, path_.isEmpty() ? DefaultPathFor(title, QStringLiteral(".pdf"))
+                                        : QFileInfo(path_).absolutePath() + u'/' +
+                                              QFileInfo(path_).completeBaseName() + QStringLiteral(".pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     if (const auto problem = WritePdf(path)) {

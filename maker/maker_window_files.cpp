@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -21,20 +20,19 @@
 #include "maker_window.h"
 #include "plain_message.h"
 #include "qt_text.h"
+#include "settings_file.h"
 
 namespace crossword {
 
 namespace {
 
 const QString CrosswordFilter = QStringLiteral("Кроссворды (*.crossword);;Все файлы (*)");
-constexpr int RecentFileCount = 8;
 
-// The one file of the maker's own besides the crosswords:
-// ~/.config/crossword-zelmarit/maker.conf.
-class MakerSettings : public QSettings {
-public:
-    MakerSettings() : QSettings(QStringLiteral("crossword-zelmarit"), QStringLiteral("maker")) {}
-};
+// The screen a saved place is on, or the primary one where it is on none now.
+QRect AvailableAround(const QRect& place) {
+    const QScreen* screen = QGuiApplication::screenAt(place.center());
+    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
 
 }  // namespace
 
@@ -100,8 +98,9 @@ bool MakerWindow::SaveAs() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(CrosswordFilter.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(QStringLiteral("crossword"));
-    dialog.selectFile(
-        path_.isEmpty() ? DefaultPathFor(ToQString(document_.Title()), QStringLiteral(".crossword")) : path_);
+    SuggestFile(dialog, path_.isEmpty()
+                            ? DefaultPathFor(ToQString(document_.Title()), QStringLiteral(".crossword"))
+                            : path_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
     return SaveTo(dialog.selectedFiles().constFirst());
 }
@@ -135,27 +134,25 @@ void MakerWindow::NewFile() {
 
 void MakerWindow::OpenWithDialog() {
     if (!MaybeSave()) return;
-    const QString folder =
-        path_.isEmpty() ? QFileInfo(DefaultPathFor({}, {})).absolutePath() : QFileInfo(path_).absolutePath();
+    const QString folder = path_.isEmpty() || !QFileInfo(QFileInfo(path_).absolutePath()).isDir()
+                               ? DefaultFolder()
+                               : QFileInfo(path_).absolutePath();
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Открыть кроссворд"), folder, CrosswordFilter);
     if (!path.isEmpty()) OpenFile(path);
 }
 
 void MakerWindow::AddRecentFile(const QString& path) {
-    MakerSettings settings;
-    QStringList files = settings.value(QStringLiteral("files/recent")).toStringList();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > RecentFileCount) files.removeLast();
-    settings.setValue(QStringLiteral("files/recent"), files);
+    MakerSettings settings = LoadMakerSettings();
+    crossword::AddRecentFile(settings, QFile::encodeName(path).toStdString());
+    StoreMakerSettings(settings);
 }
 
 void MakerWindow::FillRecentMenu() {
     recentMenu_->clear();
-    const QStringList files = MakerSettings().value(QStringLiteral("files/recent")).toStringList();
-    for (int i = 0; i < files.size(); ++i) {
-        const QString& path = files[i];
+    const auto files = LoadMakerSettings().recentFiles;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString path = QFile::decodeName(files[i].c_str());
         // An «&» of the file's name is shown as one, not taken for an accelerator.
         const QString name = QFileInfo(path).fileName().replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
@@ -164,25 +161,32 @@ void MakerWindow::FillRecentMenu() {
             if (MaybeSave()) OpenFile(path);
         });
     }
-    if (files.isEmpty()) recentMenu_->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
+    if (files.empty()) recentMenu_->addAction(QStringLiteral("(пусто)"))->setEnabled(false);
 }
 
 void MakerWindow::RestoreSettings() {
-    MakerSettings settings;
-    if (!restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray())) {
+    const MakerSettings settings = LoadMakerSettings();
+    if (const auto& w = settings.window) {
+        const QRect saved(w->x, w->y, w->width, w->height);
+        setGeometry(PlaceWithin(saved, AvailableAround(saved)));
+        if (w->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    } else {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         resize(std::min(1200, screen.width() * 9 / 10), std::min(800, screen.height() * 9 / 10));
         move(screen.center() - rect().center());
     }
-    splitter_->restoreState(settings.value(QStringLiteral("window/splitter")).toByteArray());
-    answersShown_->setChecked(settings.value(QStringLiteral("preview/answers"), false).toBool());
+    if (settings.splitter.size() == 2) splitter_->setSizes({settings.splitter[0], settings.splitter[1]});
+    answersShown_->setChecked(settings.answersShown);
 }
 
 void MakerWindow::SaveSettings() const {
-    MakerSettings settings;
-    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("window/splitter"), splitter_->saveState());
-    settings.setValue(QStringLiteral("preview/answers"), answersShown_->isChecked());
+    MakerSettings settings = LoadMakerSettings();
+    const QRect place = isMaximized() || isFullScreen() ? normalGeometry() : geometry();
+    settings.window = WindowPlace{place.x(), place.y(), place.width(), place.height(), isMaximized()};
+    const QList<int> sizes = splitter_->sizes();
+    settings.splitter.assign(sizes.begin(), sizes.end());
+    settings.answersShown = answersShown_->isChecked();
+    StoreMakerSettings(settings);
 }
 
 void MakerWindow::closeEvent(QCloseEvent* event) {

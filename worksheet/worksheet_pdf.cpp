@@ -27,7 +27,8 @@ bool Paint(QPdfWriter& pdf, const Puzzle& puzzle, std::u32string_view credit, Wo
 
 }  // namespace
 
-std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view credit, WorksheetPages which) {
+std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view credit,
+                                       WorksheetPages which) {
     // A sheet is some tens of kilobytes: made in memory, it reaches the disk
     // in one write, which either all succeeds or changes nothing.
     QByteArray bytes;
@@ -42,8 +43,8 @@ std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view
     return bytes;
 }
 
-std::optional<QString> WriteWorksheetPdf(const QString& path, const Puzzle& puzzle, std::u32string_view credit,
-                                         WorksheetPages which) {
+std::optional<QString> WriteWorksheetPdf(const QString& path, const Puzzle& puzzle,
+                                         std::u32string_view credit, WorksheetPages which) {
     const auto pdf = WorksheetPdf(puzzle, credit, which);
     if (!pdf) return QStringLiteral("не удалось нарисовать лист");
     if (auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), pdf->toStdString()))

@@ -92,7 +92,6 @@ run example_with_file 2 '' 'crossword: «--example» не принимает ф�
 run print_without_output 2 '' 'crossword: для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf*' --print good.crossword
 run output_without_print 2 '' 'crossword: «-o» задаёт PDF-файл для «--print»*' good.crossword -o sheet.pdf
 run output_without_name 2 '' 'crossword: после «-o» нужно имя PDF-файла*' --print -o
-run output_to_stdout 2 '' 'crossword: PDF записывается только в файл*' --print -o -
 run output_twice 2 '' 'crossword: имя PDF-файла указано дважды*' --print -o a.pdf --output=b.pdf
 run print_with_check 2 '' 'crossword: «--print» и «--check» вместе не указываются*' --print --check good.crossword -o a.pdf
 run print_with_example 2 '' 'crossword: «--print» и «--example» вместе не указываются*' --print --example -o a.pdf

@@ -118,7 +118,8 @@ TEST(WriteAtomically, KeepsTheOldFilesPermissionsAndGivesANewOneTheUmasks) {
 TEST(WriteAtomically, WritesThroughASymbolicLinkToTheFileItNames) {
     TemporaryFolder folder;
     fs::create_directory(folder.path() / "real");
-    const fs::path target = folder.path() / "real" / "урок.crossword", link = folder.path() / "урок.crossword";
+    const fs::path target = folder.path() / "real" / "урок.crossword",
+                   link = folder.path() / "урок.crossword";
     Put(target, OldCrossword);
     fs::create_symlink("real/урок.crossword", link);
     EXPECT_EQ(WriteFileAtomically(link, "новый"), std::nullopt);

@@ -10,6 +10,7 @@ std::string MountNamespaceProblem;
 
 int main(int argc, char* argv[]) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (!GTEST_FLAG_GET(list_tests)) crossword::testing::MountNamespaceProblem = crossword::testing::EnterOwnMountNamespace();
+    if (!GTEST_FLAG_GET(list_tests))
+        crossword::testing::MountNamespaceProblem = crossword::testing::EnterOwnMountNamespace();
     return RUN_ALL_TESTS();
 }

@@ -41,7 +41,8 @@ std::string EnterOwnMountNamespace() {
         return Errno("unshare(CLONE_NEWNS)");
     }
     // What is mounted here stays here.
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return Errno("mount --make-rprivate");
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return Errno("mount --make-rprivate");
     return {};
 }
 

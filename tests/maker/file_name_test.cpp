@@ -27,6 +27,7 @@ TEST(MakerFileName, TheTitleMadeSafeForAnySystem) {
 
 TEST(MakerFileName, ANewCrosswordGoesToTheDocumentsFolder) {
     const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+    ASSERT_TRUE(QDir().mkpath(documents));
     EXPECT_EQ(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
     EXPECT_EQ(DefaultPathFor(QStringLiteral("Урок: дроби"), QStringLiteral(".crossword")),
               QDir(documents).filePath(QStringLiteral("Урок дроби.crossword")));
