@@ -10,14 +10,6 @@
 
 namespace crossword {
 
-namespace {
-
-// A crossword file is a page of text: anything larger is not one.
-std::optional<std::string> ReadCrosswordBytes(const std::string& name, std::string& why) {
-    return ReadBoundedFile(name, MaxLessonFileBytes, "это не файл кроссворда", why);
-}
-
-}  // namespace
 
 std::string LessonFile::ReadFailureLine() const {
     return "crossword: " + VisibleName(Name) + ": " + CannotRead + "\n";
@@ -28,13 +20,9 @@ int LessonFile::ExitStatus() const {
     return Errors.empty() ? ExitOk : ExitBadFile;
 }
 
-std::optional<std::string> ReadLessonFileBytes(const std::string& name, std::string& why) {
-    return ReadCrosswordBytes(name, why);
-}
-
 LessonFile ReadLessonFile(const std::string& name) {
     LessonFile lesson{name, {}, {}, {}};
-    const auto bytes = ReadCrosswordBytes(name, lesson.CannotRead);
+    const auto bytes = ReadCrosswordFileBytes(name, lesson.CannotRead);
     if (!bytes) return lesson;
     auto parse = ParsePuzzleFile(*bytes);
     lesson.File = std::move(parse.File);

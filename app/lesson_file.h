@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "bounded_file.h"
 #include "puzzle_file.h"
 
 namespace crossword {
@@ -27,15 +28,9 @@ struct LessonFile {
     int ExitStatus() const;
 };
 
-// A crossword file is a page of text: anything larger is not one.
-inline constexpr std::size_t MaxLessonFileBytes = 1 << 20;
+inline constexpr std::size_t MaxLessonFileBytes = MaxCrosswordFileBytes;
 
-// The bytes of the file, or nothing with why it cannot be read in `why`, in
-// Russian. Only a regular file is read, and opening one never waits (a FIFO,
-// a device): anything else cannot be read.
-std::optional<std::string> ReadLessonFileBytes(const std::string& name, std::string& why);
-
-// Reads and parses the file, as ReadLessonFileBytes reads it.
+// Reads and parses the file, as ReadCrosswordFileBytes reads it.
 LessonFile ReadLessonFile(const std::string& name);
 
 // Adds the title, credit and clues too long for their lines; needs a Qt GUI

@@ -74,17 +74,24 @@ int EditCrossword(const std::string& file, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
     const crossword::FrameSafeClose frameSafeClose;
     const auto qtTranslation = crossword::InstallQtTranslation();
-    return endBeforeQtTeardown.Status(crossword::RunMaker(QFile::decodeName(file.c_str())));
+    // A logout, Ctrl+C or kill keeps the unsaved work and ends the game first.
+    crossword::ShutdownSignals shutdownSignals;
+    crossword::MakerSession maker(QFile::decodeName(file.c_str()));
+    QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, &maker,
+                     &crossword::MakerSession::EndNow);
+    return endBeforeQtTeardown.Status(maker.Run());
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const auto command = crossword::ParseCommandLine(argc, argv);
-    if (command.Do == crossword::CommandLine::Action::Edit) return EditCrossword(command.File, argv);
-    if (command.Do != crossword::CommandLine::Action::Play) return crossword::RunCommand(command, argv);
+    const bool windowed = command.Do == crossword::CommandLine::Action::Play ||
+                          command.Do == crossword::CommandLine::Action::Edit;
+    if (!windowed) return crossword::RunCommand(command, argv);
     // Asked to end while it starts, the program ends its own way once it can.
     crossword::DeferShutdownSignals();
+    if (command.Do == crossword::CommandLine::Action::Edit) return EditCrossword(command.File, argv);
     std::optional<crossword::LessonFile> lesson;
     if (!command.File.empty()) {
         lesson = crossword::ReadLessonFile(command.File);
@@ -136,8 +143,9 @@ int main(int argc, char* argv[]) {
         preload.AwaitFonts();
         if (instance.claim() == crossword::SingleInstance::Claim::HandedOver)
             return endBeforeQtTeardown.Status(lesson ? lesson->ExitStatus() : crossword::ExitOk);
-        std::fputs("crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
-                   stderr);
+        std::fputs(
+            "crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
+            stderr);
         if (!playable) crossword::ShowFileProblems(*lesson);
         return endBeforeQtTeardown.Status(playable ? 1 : lesson->ExitStatus());
     }
@@ -154,8 +162,9 @@ int main(int argc, char* argv[]) {
     const auto displayMode = crossword::OpenDisplayMode();
     const crossword::DisplaySession display(*displayMode, &guardian);
     const crossword::Puzzle& puzzle = lesson ? lesson->File.puzzle() : crossword::BuiltInPuzzle;
-    auto Form1 = lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), puzzle, lesson->File.ShownCredit())
-                        : std::make_unique<crossword::TForm1>(display.Monitor());
+    auto Form1 =
+        lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), puzzle, lesson->File.ShownCredit())
+               : std::make_unique<crossword::TForm1>(display.Monitor());
     if (LetterPadWanted(command.Pad)) Form1->ShowLetterPad();
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.

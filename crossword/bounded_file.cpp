@@ -96,4 +96,8 @@ std::optional<std::string> ReadBoundedFile(const std::string& name, std::size_t 
     return bytes;
 }
 
+std::optional<std::string> ReadCrosswordFileBytes(const std::string& name, std::string& why) {
+    return ReadBoundedFile(name, MaxCrosswordFileBytes, "это не файл кроссворда", why);
+}
+
 }  // namespace crossword

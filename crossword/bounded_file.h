@@ -15,6 +15,12 @@ namespace crossword {
 std::optional<std::string> ReadBoundedFile(const std::string& name, std::size_t limit, std::string_view kind,
                                            std::string& why);
 
+// A crossword file is a page of text: anything larger is not one.
+inline constexpr std::size_t MaxCrosswordFileBytes = 1 << 20;
+
+// ReadBoundedFile for a crossword file.
+std::optional<std::string> ReadCrosswordFileBytes(const std::string& name, std::string& why);
+
 // Why a file could not be opened, for errno `error`.
 std::string OpenFailureText(int error);
 

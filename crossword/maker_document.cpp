@@ -119,6 +119,12 @@ void MakerDocument::MarkKeyLetter(int row, int position) {
     });
 }
 
+void MakerDocument::Reload(std::string_view bytes) {
+    const MakerDocument read = FromFileText(bytes);
+    Edit(std::nullopt, [&](State& s) { s = read.state_; });
+    saved_ = state_;
+}
+
 void MakerDocument::ClearRow(int row) {
     if (!IsRow(row)) return;
     Edit(std::nullopt, [&](State& s) { s.form.row(row) = MakerRow{}; });

@@ -59,6 +59,9 @@ public:
     // Every line the form does not show (errors of kind Line) becomes a
     // comment, so that nothing written is lost and the file can be played.
     void CommentOutStrayLines();
+    // The file changed on disk: its text becomes the document, as one step
+    // of the history (undone, the form comes back as it was), and is saved.
+    void Reload(std::string_view bytes);
     bool CanUndo() const;
     bool CanRedo() const;
     void Undo();

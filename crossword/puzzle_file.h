@@ -60,8 +60,8 @@ private:
 };
 
 struct PuzzleFileParse {
-    PuzzleFile File;                // as much of the crossword as could be read
-    FileErrors Errors;              // the file is playable only without any
+    PuzzleFile File;    // as much of the crossword as could be read
+    FileErrors Errors;  // the file is playable only without any
 };
 
 PuzzleFileParse ParsePuzzleFile(std::string_view bytes);

@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,8 +56,11 @@ MakerWindow::MakerWindow(QWidget* parent)
     : QMainWindow(parent),
       form_(new MakerFormView),
       preview_(new MakerPreview),
-      play_(new PlayProcess(this)) {
+      play_(new PlayProcess(this)),
+      recoveryTimer_(new QTimer(this)) {
     setObjectName(QStringLiteral("MakerWindow"));
+    recoveryTimer_->setSingleShot(true);
+    connect(recoveryTimer_, &QTimer::timeout, this, &MakerWindow::WriteRecoveryCopyNow);
     setWindowIcon(QIcon(QPixmap::fromImage(BuiltInPicture(QStringLiteral(":/pictures/icon.png")))));
     choosePrinter = [this](QPrinter& printer, WorksheetPages& which) {
         return AskForPrinter(this, printer, which);
@@ -299,6 +303,7 @@ QWidget* MakerWindow::Refresh() {
     redoAction->setEnabled(document_.CanRedo());
     UpdateTitle();
     ShowVerdict();
+    KeepRecoveryCopy();
     return changed;
 }
 

@@ -11,7 +11,9 @@
 #include <optional>
 #include <vector>
 
+#include "file_stamp.h"
 #include "maker_document.h"
+#include "recovery_store.h"
 #include "worksheet_painter.h"
 
 class QAction;
@@ -21,6 +23,7 @@ class QMenu;
 class QPrinter;
 class QPushButton;
 class QSplitter;
+class QTimer;
 
 namespace crossword {
 
@@ -43,6 +46,25 @@ public:
     bool SaveTo(const QString& path);
     // Writes the worksheet and its answer key as a PDF; why it could not, or nothing.
     std::optional<QString> WritePdf(const QString& path);
+
+    // Unsaved work is copied this long after the change that made it so.
+    static constexpr int RecoveryCopyDelayMs = 2000;
+    // The work of a maker that has gone, in place of the document: unsaved,
+    // its copy kept in `orphan`'s slot until it is saved or thrown away.
+    void RestoreRecoveryCopy(RecoverySlot::Orphan orphan);
+    // Copies unsaved work now, or removes the copy where nothing is unsaved.
+    void WriteRecoveryCopyNow();
+    // Where a copy of unsaved work is kept; none before the first change.
+    const RecoverySlot* RecoveryCopy() const { return recovery_.get(); }
+    // Nothing typed, no file: a window a restored crossword may take.
+    bool HoldsNothing() const { return path_.isEmpty() && Untouched() && !Unsaved(); }
+    // A logout or kill: the unsaved work copied, the game ended (the
+    // display restored); nothing asked. The window then only waits to go.
+    void EndNow();
+    // Whether the file changed or went on disk since it was read or saved,
+    // and what to do about it (reload, ask, or say so). Done as the window
+    // is activated; only once for each change.
+    void CheckFileOnDisk();
 
     bool Save();    // to its file, or as a new one
     bool SaveAs();  // asks for the file
@@ -74,6 +96,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateActions();
@@ -92,6 +115,18 @@ private:
     void CurrentRowChanged(int row);
     void MarkKeyLetterAtCursor();
 
+    // Reads the file's text as the document is read (any encoding).
+    void ReadDocument(const std::string& bytes);
+    void RememberDisk(const std::string& bytes);
+    enum class DiskChange { None, Changed, Removed };
+    DiskChange FileOnDisk(std::optional<std::string>* bytes = nullptr);
+    // Asked before a save over a file changed on disk: true to write it.
+    enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
+    OverwriteAnswer AskToOverwrite(DiskChange change);
+    void ReloadFromDisk(const std::string& bytes);
+    void KeepRecoveryCopy();
+    void RemoveRecoveryCopy();
+
     bool MaybeSave();
     void NewFile();
     void OpenWithDialog();
@@ -102,15 +137,17 @@ private:
     void RestoreSettings();
     void SaveSettings() const;
     QString DocumentName() const;
-    bool Unsaved() const { return document_.Modified() || convertedUnsaved_; }
+    bool Unsaved() const { return document_.Modified() || differsFromDisk_; }
     // Nothing typed yet into a new crossword: no list of mistakes to show.
     bool Untouched() const;
 
     MakerDocument document_;
     const std::string newFileText_ = MakerDocument().FileText();
     QString path_;
-    // Read from another encoding than UTF-8 and not yet saved in UTF-8.
-    bool convertedUnsaved_ = false;
+    // The document is not what its file holds, though no edit made it so: it
+    // was read from another encoding than UTF-8, restored from a recovery
+    // copy, or its file has gone from the disk.
+    bool differsFromDisk_ = false;
     std::vector<MakerError> errors_;
 
     MakerFormView* form_;
@@ -123,6 +160,16 @@ private:
     QMenu* recentMenu_ = nullptr;
     PlayProcess* play_;
     QPointer<QWidget> focusBeforePlay_;
+
+    // The file as it was last read or written: when the disk no longer
+    // has it so, someone else has changed it.
+    FileStamp diskStamp_;
+    std::string diskBytes_;
+    FileStamp noticedStamp_;  // the last change on disk told or asked about
+    bool checkingDisk_ = false;
+    std::unique_ptr<RecoverySlot> recovery_;
+    QTimer* recoveryTimer_;
+    bool ending_ = false;
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;

@@ -12,11 +12,11 @@
 #include <QStatusBar>
 
 #include "atomic_file.h"
+#include "bounded_file.h"
 #include "file_encoding.h"
 #include "file_name.h"
 #include "form_line_edit.h"
 #include "form_view.h"
-#include "lesson_file.h"
 #include "maker_window.h"
 #include "plain_message.h"
 #include "qt_text.h"
@@ -38,21 +38,21 @@ QRect AvailableAround(const QRect& place) {
 
 bool MakerWindow::OpenFile(const QString& path) {
     std::string why;
-    const auto bytes = ReadLessonFileBytes(QFile::encodeName(path).toStdString(), why);
+    const auto bytes = ReadCrosswordFileBytes(QFile::encodeName(path).toStdString(), why);
     if (!bytes) {
         ShowPlainMessage(
             this, QMessageBox::Warning, QStringLiteral("Файл не открыт"),
             QStringLiteral("Не удалось открыть «%1»: %2.").arg(path, QString::fromStdString(why)));
         return false;
     }
-    const auto converted = ConvertToUtf8(*bytes);
-    document_ = MakerDocument::FromFileText(converted ? converted->utf8 : *bytes);
-    convertedUnsaved_ = converted.has_value();
+    RemoveRecoveryCopy();
     path_ = QFileInfo(path).absoluteFilePath();
+    ReadDocument(*bytes);
+    RememberDisk(*bytes);
     AddRecentFile(path_);
     Refresh();
     statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(DocumentName()), 5000);
-    if (converted)
+    if (const auto converted = ConvertToUtf8(*bytes))
         ShowPlainMessage(
             this, QMessageBox::Information, MakerName(),
             QStringLiteral("Файл «%1» сохранён не в UTF-8, а в кодировке %2. Конструктор прочёл его; "
@@ -61,15 +61,35 @@ bool MakerWindow::OpenFile(const QString& path) {
     return true;
 }
 
+void MakerWindow::ReadDocument(const std::string& bytes) {
+    const auto converted = ConvertToUtf8(bytes);
+    document_ = MakerDocument::FromFileText(converted ? converted->utf8 : bytes);
+    differsFromDisk_ = converted.has_value();
+}
+
 void MakerWindow::StartNew(const QString& path) {
+    RemoveRecoveryCopy();
     document_ = MakerDocument();
-    convertedUnsaved_ = false;
+    differsFromDisk_ = false;
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    RememberDisk({});
     Refresh();
     form_->title->setFocus(Qt::OtherFocusReason);
 }
 
 bool MakerWindow::SaveTo(const QString& path) {
+    if (QFileInfo(path).absoluteFilePath() == path_) {
+        if (const DiskChange change = FileOnDisk(); change != DiskChange::None) {
+            switch (AskToOverwrite(change)) {
+                case OverwriteAnswer::Overwrite:
+                    break;
+                case OverwriteAnswer::SaveAs:
+                    return SaveAs();
+                case OverwriteAnswer::Cancel:
+                    return false;
+            }
+        }
+    }
     const std::string text = document_.FileText();
     if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), text)) {
         ShowPlainMessage(this, QMessageBox::Critical, QStringLiteral("Кроссворд не сохранён"),
@@ -78,8 +98,10 @@ bool MakerWindow::SaveTo(const QString& path) {
         return false;
     }
     document_.MarkSaved();
-    convertedUnsaved_ = false;
+    differsFromDisk_ = false;
     path_ = QFileInfo(path).absoluteFilePath();
+    RememberDisk(text);
+    RemoveRecoveryCopy();
     AddRecentFile(path_);
     Refresh();
     statusBar()->showMessage(
@@ -106,7 +128,7 @@ bool MakerWindow::SaveAs() {
 }
 
 bool MakerWindow::MaybeSave() {
-    if (!Unsaved()) return true;
+    if (!Unsaved() || ending_) return true;
     QMessageBox box(QMessageBox::Warning, MakerName(),
                     QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(DocumentName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -122,6 +144,7 @@ bool MakerWindow::MaybeSave() {
         case QMessageBox::Save:
             return Save();
         case QMessageBox::Discard:
+            RemoveRecoveryCopy();
             return true;
         default:
             return false;
@@ -191,7 +214,7 @@ void MakerWindow::SaveSettings() const {
 
 void MakerWindow::closeEvent(QCloseEvent* event) {
     // The game on the screen ends first; the maker waits for it.
-    if (Playing() || !MaybeSave()) {
+    if (!ending_ && (Playing() || !MaybeSave())) {
         event->ignore();
         return;
     }

@@ -1,9 +1,17 @@
 #include "play_process.h"
 
 #include <QCoreApplication>
-#include <QProcess>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <cerrno>
+
+#include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include "atomic_file.h"
 
@@ -18,32 +26,59 @@ QString ErrorOutput(QProcess& process) {
     return text;
 }
 
+// The play folders of a maker, named after its process: those of one that
+// has gone (killed) are left behind, and the next game removes them.
+const QString FolderPrefix = QStringLiteral("crossword-play-");
+
+QString FolderTemplate(qint64 pid) {
+    return QDir(QDir::tempPath()).filePath(FolderPrefix + QString::number(pid) + QStringLiteral("-XXXXXX"));
+}
+
+void RemoveFoldersLeftBehind() {
+    const QDir temp(QDir::tempPath());
+    for (const QFileInfo& folder :
+         temp.entryInfoList({FolderPrefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString pid = folder.fileName().mid(FolderPrefix.size()).section(u'-', 0, 0);
+        bool number = false;
+        const pid_t owner = static_cast<pid_t>(pid.toLongLong(&number));
+        if (!number || owner <= 0 || folder.ownerId() != ::getuid()) continue;
+        if (::kill(owner, 0) != 0 && errno == ESRCH) QDir(folder.absoluteFilePath()).removeRecursively();
+    }
+}
+
 }  // namespace
 
 PlayProcess::PlayProcess(QObject* parent)
     : QObject(parent), program_(QCoreApplication::applicationFilePath()) {}
 
-PlayProcess::~PlayProcess() {
-    if (!Running()) return;
-    process_->disconnect(this);
-    process_->terminate();
-    if (!process_->waitForFinished(3000)) process_->kill();
-    process_->waitForFinished(1000);
+PlayProcess::~PlayProcess() { Stop(); }
+
+void PlayProcess::Stop() {
+    if (Running()) {
+        process_->disconnect(this);
+        process_->terminate();
+        if (!process_->waitForFinished(3000)) process_->kill();
+        process_->waitForFinished(1000);
+    }
+    folder_.reset();
 }
 
 bool PlayProcess::Running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
 std::optional<QString> PlayProcess::Start(const std::string& fileText, const QString& name) {
     if (Running()) return QStringLiteral("кроссворд уже открыт для игры");
-    folder_ = std::make_unique<QTemporaryDir>();
+    RemoveFoldersLeftBehind();
+    folder_ = std::make_unique<QTemporaryDir>(FolderTemplate(QCoreApplication::applicationPid()));
     if (!folder_->isValid())
-        return QStringLiteral("не удалось создать временную папку: ") + folder_->errorString();
+        return QStringLiteral("не удалось создать временную папку в ") + QDir::tempPath();
     const QString path = folder_->filePath(name + QStringLiteral(".crossword"));
     if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), fileText))
         return QStringLiteral("не удалось записать временный файл: ") + QString::fromStdString(*failure);
 
     delete process_;
     process_ = new QProcess(this);
+    // Should the maker be killed, the game ends too, its own way: it restores the display.
+    process_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_->setStandardOutputFile(QProcess::nullDevice());
     process_->setStandardInputFile(QProcess::nullDevice());
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

@@ -30,6 +30,9 @@ public:
     // playing it. Why it could not, or nothing once started.
     std::optional<QString> Start(const std::string& fileText, const QString& name);
     bool Running() const;
+    // Ends a game still running, as a logout asks it, and waits for it; the
+    // temporary file goes.
+    void Stop();
 
 signals:
     // The game has ended: `problem` says what went wrong, empty when nothing did.

@@ -1,14 +1,58 @@
 #include "run_maker.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 
 #include "maker_window.h"
+#include "plain_message.h"
+#include "qt_text.h"
 
 namespace crossword {
 
-int RunMaker(const QString& file) {
-    MakerWindow window;
+namespace {
+
+enum class Offer { Restore, Remove, Later };
+
+Offer AskAbout(QWidget* parent, const RecoveryCopy& copy) {
+    const QString title = ToQString(MakerDocument::FromFileText(copy.text).Title());
+    const QString when =
+        QLocale(QLocale::Russian)
+            .toString(QDateTime::fromSecsSinceEpoch(copy.madeAt), QStringLiteral("d MMMM yyyy, H:mm"));
+    QMessageBox box(QMessageBox::Question, MakerName(),
+                    QStringLiteral("Конструктор был закрыт, не сохранив кроссворд «%1».")
+                        .arg(title.isEmpty() ? QStringLiteral("без заголовка") : title),
+                    QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Ignore, parent);
+    box.setObjectName(QStringLiteral("RecoveryOffer"));
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText((copy.file.empty()
+                                ? QStringLiteral("Новый кроссворд, ещё не сохранённый в файл.")
+                                : QStringLiteral("Файл: %1.").arg(QFile::decodeName(copy.file.c_str()))) +
+                           QStringLiteral(" Последнее изменение: %1. Восстановить его?").arg(when));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Восстановить"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Удалить копию"));
+    box.button(QMessageBox::Ignore)->setText(QStringLiteral("Решить &потом"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Ignore);
+    switch (box.exec()) {
+        case QMessageBox::Yes:
+            return Offer::Restore;
+        case QMessageBox::Discard:
+            return Offer::Remove;
+        default:
+            return Offer::Later;
+    }
+}
+
+}  // namespace
+
+MakerSession::MakerSession(const QString& file) {
+    auto& window = *windows_.emplace_back(std::make_unique<MakerWindow>());
     if (!file.isEmpty()) {
         if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
             window.OpenFile(file);
@@ -16,7 +60,32 @@ int RunMaker(const QString& file) {
             window.StartNew(file);
     }
     window.show();
-    return QApplication::exec();
+    QTimer::singleShot(0, this, &MakerSession::OfferRecoveryCopies);
+}
+
+MakerSession::~MakerSession() = default;
+
+void MakerSession::OfferRecoveryCopies() {
+    for (auto& orphan : RecoverySlot::Orphans()) {
+        MakerWindow& first = *windows_.front();
+        const Offer offer = AskAbout(&first, orphan.copy);
+        if (offer == Offer::Remove) orphan.slot->Remove();
+        if (offer != Offer::Restore) continue;
+        MakerWindow* target = &first;
+        if (!first.HoldsNothing()) {
+            target = windows_.emplace_back(std::make_unique<MakerWindow>()).get();
+            target->show();
+        }
+        target->RestoreRecoveryCopy(std::move(orphan));
+    }
+}
+
+int MakerSession::Run() { return QApplication::exec(); }
+
+void MakerSession::EndNow() {
+    for (auto& window : windows_) window->EndNow();
+    // Every event loop ends, a dialog's too.
+    QCoreApplication::exit(0);
 }
 
 }  // namespace crossword

@@ -25,6 +25,40 @@
 
 namespace crossword::testing {
 
+// The next message box that opens is answered with `button`; what it said
+// (its object name, a «|» and its text) is filled in then. The timer
+// belongs to `owner`.
+inline std::shared_ptr<QString> AnswerNextMessageBox(QObject* owner, QMessageBox::StandardButton button) {
+    auto seen = std::make_shared<QString>();
+    // Started before the box opens: it runs in the box's own event loop too.
+    auto* timer = new QTimer(owner);
+    QObject::connect(timer, &QTimer::timeout, timer, [seen, button, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        *seen = box->objectName() + u'|' + box->text();
+        timer->deleteLater();
+        timer->stop();
+        box->button(button)->click();
+    });
+    timer->start(20);
+    return seen;
+}
+
+// Sets an environment variable for one test.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() { qputenv(name_, old_); }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    QByteArray old_;
+};
+
 struct MakerDriver {
     std::unique_ptr<MakerWindow> window = std::make_unique<MakerWindow>();
 
@@ -55,19 +89,7 @@ struct MakerDriver {
     // The next message box that opens is answered with `button`; what it
     // said (its text, and its object name before a «|») is filled in then.
     std::shared_ptr<QString> AnswerNextMessage(QMessageBox::StandardButton button) {
-        auto seen = std::make_shared<QString>();
-        // Started before the box opens: it runs in the box's own event loop too.
-        auto* timer = new QTimer(window.get());
-        QObject::connect(timer, &QTimer::timeout, timer, [seen, button, timer] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            *seen = box->objectName() + u'|' + box->text();
-            timer->deleteLater();
-            timer->stop();
-            box->button(button)->click();
-        });
-        timer->start(20);
-        return seen;
+        return AnswerNextMessageBox(window.get(), button);
     }
 
     bool active = false;

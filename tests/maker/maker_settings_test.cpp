@@ -33,19 +33,6 @@ public:
     ~SettingsFile() { QFile::remove(MakerSettingsPath()); }
 };
 
-// Sets an environment variable for one test.
-class Environment {
-public:
-    Environment(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~Environment() { qputenv(name_, old_); }
-
-private:
-    const char* name_;
-    QByteArray old_;
-};
-
 TEST(MakerSettingsFile, AWindowLargerThanTheScreenIsKeptWithinIt) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     for (const char* saved : {"window=0,0,100000,100000\n", "window=-5000,90000,800,600\n",
@@ -129,8 +116,9 @@ QString SuggestedByTheSaveDialog(MakerDriver& m, const std::function<void(MakerW
 
 TEST(MakerSaveDialogs, WithoutADocumentsFolderSuggestTheHomeFolder) {
     QTemporaryDir home;
-    const Environment homeVariable("HOME", QFile::encodeName(home.path()));
-    const Environment config("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    const testing::ScopedEnvironment homeVariable("HOME", QFile::encodeName(home.path()));
+    const testing::ScopedEnvironment config("XDG_CONFIG_HOME",
+                                            QFile::encodeName(home.filePath(QStringLiteral("config"))));
     ASSERT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Documents"))));
     MakerDriver m;
     m.TypeInto(m.form().title, QStringLiteral("Дроби"));
