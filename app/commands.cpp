@@ -72,10 +72,8 @@ int Check(const std::string& name, char* argv[]) {
         return lesson.ExitStatus();
     }
     WithoutDisplay(argv, [&] { MeasureTexts(lesson); });
-    if (!lesson.Errors.empty()) {
-        std::fputs(lesson.ErrorReport().c_str(), stderr);
-        return lesson.ExitStatus();
-    }
+    std::fputs(lesson.FullReport().c_str(), stderr);
+    if (!lesson.Errors.empty()) return lesson.ExitStatus();
     return Print(Summary(lesson));
 }
 
@@ -107,10 +105,8 @@ int PrintWorksheet(const CommandLine& command, char* argv[]) {
         failure = WriteWorksheetPdf(QFile::decodeName(command.Output.c_str()),
                                     lesson ? lesson->File.puzzle() : BuiltInPuzzle, credit);
     });
-    if (lesson && !lesson->Errors.empty()) {
-        std::fputs(lesson->ErrorReport().c_str(), stderr);
-        return lesson->ExitStatus();
-    }
+    if (lesson) std::fputs(lesson->FullReport().c_str(), stderr);
+    if (lesson && !lesson->Errors.empty()) return lesson->ExitStatus();
     if (failure) return CannotWrite(command.Output, failure->toStdString());
     return ExitOk;
 }

@@ -11,6 +11,7 @@
 #include "command_line.h"
 #include "file_errors_window.h"
 #include "text_fit.h"
+#include "unseen_characters.h"
 #include "visible_text.h"
 
 namespace crossword {
@@ -118,7 +119,7 @@ std::optional<std::string> ReadLessonFileBytes(const std::string& name, std::str
 }
 
 LessonFile ReadLessonFile(const std::string& name) {
-    LessonFile lesson{name, {}, {}, {}};
+    LessonFile lesson{name, {}, {}, {}, {}};
     const std::string bytes = ReadRegularFile(name, lesson.CannotRead);
     if (!lesson.Readable()) return lesson;
     auto parse = ParsePuzzleFile(bytes);
@@ -129,14 +130,14 @@ LessonFile ReadLessonFile(const std::string& name) {
 
 void MeasureTexts(LessonFile& lesson) {
     for (auto& e : TextsTooLong(lesson.File)) lesson.Errors.Add(std::move(e));
+    for (auto& w : UnseenCharacters(lesson.File)) lesson.Warnings.Add(std::move(w));
 }
 
 bool CheckForPlay(LessonFile& lesson) {
     if (!lesson.Readable()) return false;
     MeasureTexts(lesson);
-    if (lesson.Errors.empty()) return true;
-    std::fputs(lesson.ErrorReport().c_str(), stderr);
-    return false;
+    std::fputs(lesson.FullReport().c_str(), stderr);
+    return lesson.Errors.empty();
 }
 
 namespace {

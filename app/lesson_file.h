@@ -17,9 +17,12 @@ struct LessonFile {
     std::string CannotRead;  // why the file could not be read; empty when it was
     PuzzleFile File;
     FileErrors Errors;
+    FileWarnings Warnings;  // never keep the crossword from being played
 
     bool Readable() const { return CannotRead.empty(); }
     std::string ErrorReport() const { return FormatFileErrors(Name, Errors); }
+    // The errors, then the warnings: what stderr gets of the file.
+    std::string FullReport() const { return ErrorReport() + FormatFileWarnings(Name, Warnings); }
     // The line that says why the file could not be read, as stderr gets it.
     std::string ReadFailureLine() const;
     // The exit status for the file: ExitOk, ExitBadFile or, for a file that
@@ -38,12 +41,13 @@ std::optional<std::string> ReadLessonFileBytes(const std::string& name, std::str
 // Reads and parses the file, as ReadLessonFileBytes reads it.
 LessonFile ReadLessonFile(const std::string& name);
 
-// Adds the title, credit and clues too long for their lines; needs a Qt GUI
-// application for the fonts.
+// Adds the errors of the title, credit and clues too long for their lines,
+// and the warnings of the characters in them that the window's fonts cannot
+// draw; needs a Qt GUI application for the fonts.
 void MeasureTexts(LessonFile& lesson);
 
 // Before the display is touched: measures the texts of a file that could be
-// read and, if the file has errors, prints them on stderr. Needs a Qt GUI
+// read and prints its errors and warnings on stderr. Needs a Qt GUI
 // application. True when the crossword can be played.
 bool CheckForPlay(LessonFile& lesson);
 
