@@ -55,6 +55,8 @@ public:
     const MakerDocument& document() const { return document_; }
     // The mistakes shown: none on a form not yet touched.
     const std::vector<MakerError>& errors() const { return errors_; }
+    // The warnings shown, which never keep the crossword from being played.
+    const std::vector<MakerWarning>& warnings() const { return warnings_; }
     bool Playable() const;
     bool Playing() const;
     const QString& FilePath() const { return path_; }
@@ -112,6 +114,7 @@ private:
     // Read from another encoding than UTF-8 and not yet saved in UTF-8.
     bool convertedUnsaved_ = false;
     std::vector<MakerError> errors_;
+    std::vector<MakerWarning> warnings_;
 
     MakerFormView* form_;
     MakerPreview* preview_;
