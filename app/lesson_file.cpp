@@ -136,8 +136,9 @@ void MeasureTexts(LessonFile& lesson) {
 bool CheckForPlay(LessonFile& lesson) {
     if (!lesson.Readable()) return false;
     MeasureTexts(lesson);
-    std::fputs(lesson.FullReport().c_str(), stderr);
-    return lesson.Errors.empty();
+    if (lesson.Errors.empty()) return true;
+    std::fputs(lesson.ErrorReport().c_str(), stderr);
+    return false;
 }
 
 namespace {

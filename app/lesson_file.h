@@ -47,8 +47,10 @@ LessonFile ReadLessonFile(const std::string& name);
 void MeasureTexts(LessonFile& lesson);
 
 // Before the display is touched: measures the texts of a file that could be
-// read and prints its errors and warnings on stderr. Needs a Qt GUI
-// application. True when the crossword can be played.
+// read and, if the file has errors, prints them on stderr. Its warnings are
+// not printed: the maker, which plays its crossword this way, takes what a
+// game says there for why it failed. Needs a Qt GUI application. True when
+// the crossword can be played.
 bool CheckForPlay(LessonFile& lesson);
 
 // What the message window of a file that cannot be played says: its
