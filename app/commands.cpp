@@ -75,10 +75,8 @@ int Check(const std::string& name, char* argv[]) {
         return lesson.ExitStatus();
     }
     WithoutDisplay(argv, [&] { MeasureTexts(lesson); });
-    if (!lesson.Errors.empty()) {
-        std::fputs(lesson.ErrorReport().c_str(), stderr);
-        return lesson.ExitStatus();
-    }
+    std::fputs(lesson.FullReport().c_str(), stderr);
+    if (!lesson.Errors.empty()) return lesson.ExitStatus();
     return Print(Summary(lesson));
 }
 
@@ -130,10 +128,8 @@ int PrintWorksheet(const CommandLine& command, char* argv[]) {
             failure = QString::fromStdString(*streamed);
         }
     });
-    if (lesson && !lesson->Errors.empty()) {
-        std::fputs(lesson->ErrorReport().c_str(), stderr);
-        return lesson->ExitStatus();
-    }
+    if (lesson) std::fputs(lesson->FullReport().c_str(), stderr);
+    if (lesson && !lesson->Errors.empty()) return lesson->ExitStatus();
     if (failure) return CannotWrite(command.Output, failure->toStdString());
     return ExitOk;
 }

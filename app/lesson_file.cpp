@@ -6,10 +6,10 @@
 #include "command_line.h"
 #include "file_errors_window.h"
 #include "text_fit.h"
+#include "unseen_characters.h"
 #include "visible_text.h"
 
 namespace crossword {
-
 
 std::string LessonFile::ReadFailureLine() const {
     return "crossword: " + VisibleName(Name) + ": " + CannotRead + "\n";
@@ -21,7 +21,7 @@ int LessonFile::ExitStatus() const {
 }
 
 LessonFile ReadLessonFile(const std::string& name) {
-    LessonFile lesson{name, {}, {}, {}};
+    LessonFile lesson{name, {}, {}, {}, {}};
     const auto bytes = ReadCrosswordFileBytes(name, lesson.CannotRead);
     if (!bytes) return lesson;
     auto parse = ParsePuzzleFile(*bytes);
@@ -32,6 +32,7 @@ LessonFile ReadLessonFile(const std::string& name) {
 
 void MeasureTexts(LessonFile& lesson) {
     for (auto& e : TextsTooLong(lesson.File)) lesson.Errors.Add(std::move(e));
+    for (auto& w : UnseenCharacters(lesson.File)) lesson.Warnings.Add(std::move(w));
 }
 
 bool CheckForPlay(LessonFile& lesson) {

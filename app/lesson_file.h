@@ -18,9 +18,12 @@ struct LessonFile {
     std::string CannotRead;  // why the file could not be read; empty when it was
     PuzzleFile File;
     FileErrors Errors;
+    FileWarnings Warnings;  // never keep the crossword from being played
 
     bool Readable() const { return CannotRead.empty(); }
     std::string ErrorReport() const { return FormatFileErrors(Name, Errors); }
+    // The errors, then the warnings: what stderr gets of the file.
+    std::string FullReport() const { return ErrorReport() + FormatFileWarnings(Name, Warnings); }
     // The line that says why the file could not be read, as stderr gets it.
     std::string ReadFailureLine() const;
     // The exit status for the file: ExitOk, ExitBadFile or, for a file that
@@ -33,13 +36,16 @@ inline constexpr std::size_t MaxLessonFileBytes = MaxCrosswordFileBytes;
 // Reads and parses the file, as ReadCrosswordFileBytes reads it.
 LessonFile ReadLessonFile(const std::string& name);
 
-// Adds the title, credit and clues too long for their lines; needs a Qt GUI
-// application for the fonts.
+// Adds the errors of the title, credit and clues too long for their lines,
+// and the warnings of the characters in them that the window's fonts cannot
+// draw; needs a Qt GUI application for the fonts.
 void MeasureTexts(LessonFile& lesson);
 
 // Before the display is touched: measures the texts of a file that could be
-// read and, if the file has errors, prints them on stderr. Needs a Qt GUI
-// application. True when the crossword can be played.
+// read and, if the file has errors, prints them on stderr. Its warnings are
+// not printed: the maker, which plays its crossword this way, takes what a
+// game says there for why it failed. Needs a Qt GUI application. True when
+// the crossword can be played.
 bool CheckForPlay(LessonFile& lesson);
 
 // What the message window of a file that cannot be played says: its

@@ -23,18 +23,40 @@ void FileErrors::Add(FileError error) {
     }
 }
 
-std::string FormatFileErrors(std::string_view fileName, const FileErrors& errors) {
+namespace {
+
+struct ReportWords {
+    std::string_view prefix;  // before each message
+    const char* one;          // how RussianPlural names the ones not kept
+    const char* few;
+    const char* many;
+};
+
+std::string FormatReport(std::string_view fileName, const FileErrors& list, const ReportWords& words) {
     const std::string name = VisibleName(fileName);
     std::string out;
-    for (const auto& e : errors.Kept()) {
+    for (const auto& e : list.Kept()) {
         out += name;
         if (e.Line > 0) out += ":" + std::to_string(e.Line);
-        out += ": " + e.Message + "\n";
+        out += ": ";
+        out += words.prefix;
+        out += e.Message + "\n";
     }
-    if (errors.Count() > errors.Kept().size())
+    if (list.Count() > list.Kept().size())
         out += name + ": и ещё " +
-               RussianPlural(errors.Count() - errors.Kept().size(), "ошибка", "ошибки", "ошибок") + "\n";
+               RussianPlural(list.Count() - list.Kept().size(), words.one, words.few, words.many) + "\n";
     return out;
+}
+
+}  // namespace
+
+std::string FormatFileErrors(std::string_view fileName, const FileErrors& errors) {
+    return FormatReport(fileName, errors, {"", "ошибка", "ошибки", "ошибок"});
+}
+
+std::string FormatFileWarnings(std::string_view fileName, const FileWarnings& warnings) {
+    return FormatReport(fileName, warnings,
+                        {"предупреждение: ", "предупреждение", "предупреждения", "предупреждений"});
 }
 
 }  // namespace crossword

@@ -37,8 +37,16 @@ private:
     std::size_t dropped_ = 0;
 };
 
+// What a file has that does not keep it from being played (a character the
+// program's fonts cannot draw): kept and counted as errors are, in a list of
+// its own, so that no warning can ever count as a mistake.
+using FileWarnings = FileErrors;
+
 // "FILE:LINE: message" lines, one per kept error, and then a line saying how
 // many more there are. The file's name is shown as VisibleName shows it.
 std::string FormatFileErrors(std::string_view fileName, const FileErrors& errors);
+
+// The same for warnings: "FILE:LINE: предупреждение: message".
+std::string FormatFileWarnings(std::string_view fileName, const FileWarnings& warnings);
 
 }  // namespace crossword

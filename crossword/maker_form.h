@@ -32,6 +32,10 @@ struct MakerError {
     bool operator==(const MakerError&) const = default;
 };
 
+// What the maker notes beside a field that does not keep the crossword from
+// being played (a character the program's fonts cannot draw).
+using MakerWarning = MakerError;
+
 struct MakerRow {
     // As typed, without brackets: «[», «]», «|» and line breaks never reach
     // it (the file marks the key letter itself, and «|» would end the answer).

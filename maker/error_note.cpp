@@ -1,6 +1,6 @@
 #include "error_note.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -10,24 +10,53 @@ namespace crossword {
 namespace {
 
 const QColor ErrorColour(176, 0, 32);
+// Dark enough to read on a light window, and no mistake's red.
+const QColor WarningColour(138, 84, 0);
+
+QLabel* IconLabel(QWidget* parent, QStyle::StandardPixmap icon) {
+    auto* label = new QLabel(parent);
+    const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
+    label->setPixmap(parent->style()->standardIcon(icon).pixmap(size, size));
+    label->setAlignment(Qt::AlignTop);
+    return label;
+}
+
+QLabel* TextLabel(QWidget* parent, const QColor& colour) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // the messages quote what the teacher typed
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+// Shows the lines in the label and its icon, or hides both without any.
+void ShowLines(QLabel* icon, QLabel* text, const QString& lines) {
+    text->setText(lines);
+    text->setAccessibleName(lines);
+    icon->setVisible(!lines.isEmpty());
+    text->setVisible(!lines.isEmpty());
+}
 
 }  // namespace
 
-ErrorNote::ErrorNote(QWidget* parent) : QWidget(parent), icon_(new QLabel(this)), text_(new QLabel(this)) {
-    auto* layout = new QHBoxLayout(this);
+ErrorNote::ErrorNote(QWidget* parent)
+    : QWidget(parent),
+      icon_(IconLabel(this, QStyle::SP_MessageBoxWarning)),
+      text_(TextLabel(this, ErrorColour)),
+      warningIcon_(IconLabel(this, QStyle::SP_MessageBoxInformation)),
+      warningText_(TextLabel(this, WarningColour)) {
+    auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
-    layout->setSpacing(4);
-    const int size = style()->pixelMetric(QStyle::PM_SmallIconSize);
-    icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(size, size));
-    icon_->setAlignment(Qt::AlignTop);
-    text_->setTextFormat(Qt::PlainText);  // the messages quote what the teacher typed
-    text_->setWordWrap(true);
-    text_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QPalette palette = text_->palette();
-    palette.setColor(QPalette::WindowText, ErrorColour);
-    text_->setPalette(palette);
-    layout->addWidget(icon_, 0, Qt::AlignTop);
-    layout->addWidget(text_, 1);
+    layout->setHorizontalSpacing(4);
+    layout->setVerticalSpacing(2);
+    layout->setColumnStretch(1, 1);
+    layout->addWidget(icon_, 0, 0, Qt::AlignTop);
+    layout->addWidget(text_, 0, 1);
+    layout->addWidget(warningIcon_, 1, 0, Qt::AlignTop);
+    layout->addWidget(warningText_, 1, 1);
     hide();
 }
 
@@ -36,22 +65,28 @@ void ErrorNote::SetFixText(const QString& text, const QString& toolTip) {
         fix_ = new QPushButton(this);
         fix_->setFocusPolicy(Qt::NoFocus);  // the window's menu has it for the keyboard
         fix_->hide();
-        static_cast<QHBoxLayout*>(layout())->addWidget(fix_, 0, Qt::AlignTop);
+        static_cast<QGridLayout*>(layout())->addWidget(fix_, 0, 2, Qt::AlignTop);
         connect(fix_, &QPushButton::clicked, this, &ErrorNote::fixClicked);
     }
     fix_->setText(text);
     fix_->setToolTip(toolTip);
 }
 
-void ErrorNote::ShowMessages(const QStringList& messages, bool offerFix) {
+void ErrorNote::ShowMessages(const QStringList& messages, bool offerFix, const QStringList& warnings) {
     if (fix_) fix_->setVisible(offerFix);
-    if (messages == shown_ && isHidden() == messages.isEmpty()) return;
+    const bool none = messages.isEmpty() && warnings.isEmpty();
+    if (messages == shown_ && warnings == warningsShown_ && isHidden() == none) return;
     shown_ = messages;
-    text_->setText(messages.join(u'\n'));
-    text_->setAccessibleName(text_->text());
-    setVisible(!messages.isEmpty());
+    warningsShown_ = warnings;
+    ShowLines(icon_, text_, messages.join(u'\n'));
+    QStringList headed;
+    for (const QString& warning : warnings) headed << QStringLiteral("Предупреждение: ") + warning;
+    ShowLines(warningIcon_, warningText_, headed.join(u'\n'));
+    setVisible(!none);
 }
 
 QString ErrorNote::Text() const { return isHidden() ? QString() : text_->text(); }
+
+QString ErrorNote::WarningText() const { return isHidden() ? QString() : warningText_->text(); }
 
 }  // namespace crossword

@@ -1,5 +1,7 @@
-// The mistakes of one field, shown beside it in red with a warning sign;
-// hidden while the field has none. It can offer one button that fixes them.
+// The mistakes of one field, shown beside it in red with a warning sign, and
+// under them its warnings, in amber with an information sign and each
+// headed «Предупреждение:»; hidden while the field has neither. It can
+// offer one button that fixes the mistakes.
 #pragma once
 
 #include <QStringList>
@@ -18,9 +20,12 @@ public:
     // The button's text, for a note that can offer one.
     void SetFixText(const QString& text, const QString& toolTip);
     // The messages, one a line; the button shows only with offerFix.
-    void ShowMessages(const QStringList& messages, bool offerFix = false);
+    void ShowMessages(const QStringList& messages, bool offerFix = false, const QStringList& warnings = {});
 
+    // The mistakes shown, one a line.
     QString Text() const;
+    // The warnings shown, as they read: each line headed «Предупреждение:».
+    QString WarningText() const;
     QPushButton* FixButton() const { return fix_; }
 
 signals:
@@ -29,8 +34,11 @@ signals:
 private:
     QLabel* icon_;
     QLabel* text_;
+    QLabel* warningIcon_;
+    QLabel* warningText_;
     QPushButton* fix_ = nullptr;
     QStringList shown_;
+    QStringList warningsShown_;
 };
 
 }  // namespace crossword

@@ -1,6 +1,7 @@
 #include "form_errors.h"
 
 #include "text_fit.h"
+#include "unseen_characters.h"
 
 namespace crossword {
 
@@ -15,6 +16,19 @@ std::vector<MakerError> FormErrors(const MakerDocument& document) {
         errors.push_back({field.value_or(MakerField{}), std::move(tooLong.Message)});
     }
     return errors;
+}
+
+std::vector<MakerWarning> FormWarnings(const MakerDocument& document) {
+    std::vector<MakerWarning> warnings;
+    const auto check = [&warnings](MakerField field, const QFont& font, std::u32string_view text) {
+        for (std::string& message : UnseenCharacterWarnings(font, text))
+            warnings.push_back({field, std::move(message)});
+    };
+    check({MakerField::Kind::Title}, TitleFont(), document.Title());
+    check({MakerField::Kind::Credit}, CreditFont(), document.Credit());
+    for (int r = 1; r <= RowCount; ++r)
+        check({MakerField::Kind::Clue, r}, ClueLineFont(), document.Row(r).clue);
+    return warnings;
 }
 
 std::array<bool, RowCount> RowsWithErrors(const std::vector<MakerError>& errors) {

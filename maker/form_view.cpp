@@ -177,7 +177,49 @@ void MakerFormView::SetHistoryActions(QAction* undo, QAction* redo) {
     for (FormLineEdit* edit : findChildren<FormLineEdit*>()) edit->SetHistoryActions(undo, redo);
 }
 
-QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors) {
+namespace {
+
+// The messages of the form sorted to their notes: the title's, the
+// credit's, the keyword's and the lines' the form does not show; each row's
+// answer's and clue's.
+struct NoteTexts {
+    std::array<QStringList, 4> header;
+    std::array<std::array<QStringList, 2>, RowCount> ofRows;
+};
+
+NoteTexts ByNote(const std::vector<MakerError>& messages) {
+    NoteTexts texts;
+    for (const MakerError& e : messages) {
+        const QString message = QString::fromStdString(e.message);
+        const auto i = static_cast<std::size_t>(std::clamp(e.field.row, 1, RowCount) - 1);
+        switch (e.field.kind) {
+            case Kind::Title:
+                texts.header[0] << message;
+                break;
+            case Kind::Credit:
+                texts.header[1] << message;
+                break;
+            case Kind::Keyword:
+                texts.header[2] << message;
+                break;
+            case Kind::Answer:
+                texts.ofRows[i][0] << message;
+                break;
+            case Kind::Clue:
+                texts.ofRows[i][1] << message;
+                break;
+            case Kind::Line:
+                texts.header[3] << QStringLiteral("Строка %1 файла: %2").arg(e.field.line).arg(message);
+                break;
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors,
+                                     const std::vector<MakerWarning>& warnings) {
     QWidget* changed = nullptr;
     auto show = [&changed](FormLineEdit* edit, const std::u32string& text) {
         if (edit->ShowText(ToQString(text)) && !changed) changed = edit;
@@ -186,36 +228,11 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
     show(credit, document.Credit());
     show(keyword, document.Keyword());
 
-    std::array<QStringList, 4> header;
-    std::array<std::array<QStringList, 2>, RowCount> ofRows;
-    for (const MakerError& e : errors) {
-        const QString message = QString::fromStdString(e.message);
-        const auto i = static_cast<std::size_t>(std::clamp(e.field.row, 1, RowCount) - 1);
-        switch (e.field.kind) {
-            case Kind::Title:
-                header[0] << message;
-                break;
-            case Kind::Credit:
-                header[1] << message;
-                break;
-            case Kind::Keyword:
-                header[2] << message;
-                break;
-            case Kind::Answer:
-                ofRows[i][0] << message;
-                break;
-            case Kind::Clue:
-                ofRows[i][1] << message;
-                break;
-            case Kind::Line:
-                header[3] << QStringLiteral("Строка %1 файла: %2").arg(e.field.line).arg(message);
-                break;
-        }
-    }
-    ShowNote(title, titleNote, header[0]);
-    ShowNote(credit, creditNote, header[1]);
-    ShowNote(keyword, keywordNote, header[2], NeedsFolding(document.Keyword()));
-    linesNote->ShowMessages(header[3], true);
+    const NoteTexts wrong = ByNote(errors), noted = ByNote(warnings);
+    ShowNote(title, titleNote, wrong.header[0], noted.header[0]);
+    ShowNote(credit, creditNote, wrong.header[1], noted.header[1]);
+    ShowNote(keyword, keywordNote, wrong.header[2], noted.header[2], NeedsFolding(document.Keyword()));
+    linesNote->ShowMessages(wrong.header[3], true, noted.header[3]);
 
     for (int r = 1; r <= RowCount; ++r) {
         const auto i = static_cast<std::size_t>(r - 1);
@@ -230,10 +247,10 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
         w.up->setEnabled(r > 1);
         w.down->setEnabled(r < RowCount);
         w.clear->setEnabled(!row.empty());
-        ShowNote(w.answer, w.answerNote, ofRows[i][0], NeedsFolding(row.answer));
-        ShowNote(w.clue, w.clueNote, ofRows[i][1]);
+        ShowNote(w.answer, w.answerNote, wrong.ofRows[i][0], noted.ofRows[i][0], NeedsFolding(row.answer));
+        ShowNote(w.clue, w.clueNote, wrong.ofRows[i][1], noted.ofRows[i][1]);
         // The answer's note has the clue's column too while the clue has none.
-        const int span = ofRows[i][1].isEmpty() ? 3 : 2;
+        const int span = w.clueNote->isHidden() ? 3 : 2;
         if (answerNoteSpan_[i] != span) {
             answerNoteSpan_[i] = span;
             rowsGrid_->removeWidget(w.answerNote);
@@ -245,10 +262,12 @@ QWidget* MakerFormView::ShowDocument(const MakerDocument& document, const std::v
 
 // The note beside the field, and the same words for a screen reader, which
 // says them with the field.
-void MakerFormView::ShowNote(FormLineEdit* field, ErrorNote* note, const QStringList& messages,
-                             bool offerFix) {
-    note->ShowMessages(messages, offerFix);
-    field->setAccessibleDescription(messages.join(u'\n'));
+void MakerFormView::ShowNote(FormLineEdit* field, ErrorNote* note, const QStringList& errors,
+                             const QStringList& warnings, bool offerFix) {
+    note->ShowMessages(errors, offerFix, warnings);
+    QStringList said = errors;
+    if (!warnings.isEmpty()) said << note->WarningText();
+    field->setAccessibleDescription(said.join(u'\n'));
 }
 
 std::optional<MakerField> MakerFormView::FieldOf(const QWidget* widget) const {

@@ -32,9 +32,10 @@ public:
     // The window's undo and redo, for the fields' context menus.
     void SetHistoryActions(QAction* undo, QAction* redo);
 
-    // Shows the document and its errors. Returns the first field whose text
-    // this changed (after an undo, say), or null.
-    QWidget* ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors);
+    // Shows the document, its errors and its warnings. Returns the first
+    // field whose text this changed (after an undo, say), or null.
+    QWidget* ShowDocument(const MakerDocument& document, const std::vector<MakerError>& errors,
+                          const std::vector<MakerWarning>& warnings);
 
     // The row of the field last focused in the form (1..RowCount), 0 for a field above the rows.
     int CurrentRow() const { return currentRow_; }
@@ -87,7 +88,8 @@ private:
         QIcon up, down, clear;
     };
     void CreateRow(QGridLayout* grid, int r, const RowIcons& icons);
-    void ShowNote(FormLineEdit* field, ErrorNote* note, const QStringList& messages, bool offerFix = false);
+    void ShowNote(FormLineEdit* field, ErrorNote* note, const QStringList& errors,
+                  const QStringList& warnings, bool offerFix = false);
     void FocusChanged(QWidget* now);
     void NextOnEnter(FormLineEdit* from);
     void ShowCurrentRow();

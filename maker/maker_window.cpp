@@ -293,7 +293,8 @@ void MakerWindow::EditDocument(Edit edit) {
 QWidget* MakerWindow::Refresh() {
     // A form not yet touched is no list of mistakes: it is where one starts.
     errors_ = Untouched() ? std::vector<MakerError>() : FormErrors(document_);
-    QWidget* changed = form_->ShowDocument(document_, errors_);
+    warnings_ = FormWarnings(document_);
+    QWidget* changed = form_->ShowDocument(document_, errors_, warnings_);
     preview_->ShowCrossword(document_.Preview(), RowsWithErrors(errors_));
     const bool playable = Playable();
     for (QAction* a : {playAction, printAction, pdfAction}) a->setEnabled(playable);
@@ -348,6 +349,8 @@ void MakerWindow::ShowVerdict() {
                         QString::fromStdString(RussianPlural(
                             static_cast<std::size_t>(preview_->form().game().layout().CellCount), "клетка",
                             "клетки", "клеток")));
+        if (!warnings_.empty())
+            text += QStringLiteral(" Предупреждения у полей слева не мешают ни играть, ни печатать.");
         colour = QColor(0, 110, 40);
     }
     QPalette p = verdict_->palette();

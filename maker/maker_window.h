@@ -77,6 +77,8 @@ public:
     const MakerDocument& document() const { return document_; }
     // The mistakes shown: none on a form not yet touched.
     const std::vector<MakerError>& errors() const { return errors_; }
+    // The warnings shown, which never keep the crossword from being played.
+    const std::vector<MakerWarning>& warnings() const { return warnings_; }
     bool Playable() const;
     bool Playing() const;
     const QString& FilePath() const { return path_; }
@@ -149,6 +151,7 @@ private:
     // copy, or its file has gone from the disk.
     bool differsFromDisk_ = false;
     std::vector<MakerError> errors_;
+    std::vector<MakerWarning> warnings_;
 
     MakerFormView* form_;
     MakerPreview* preview_;

@@ -54,6 +54,16 @@ run check_not_utf8 1 '' 'cp1251.crossword:1: файл не в кодировке
 run check_missing 2 '' 'crossword: nothing.crossword: нет такого файла' --check nothing.crossword
 run check_folder 2 '' 'crossword: folder.crossword: это каталог, а не файл' --check folder.crossword
 
+# A character the window's fonts cannot draw is a warning, once per text, and
+# the file still passes; with mistakes, the warnings come after them.
+printf 'title: Урок\n1. [к]от | Зверь 😀, ещё раз 😀.\n' >emoji.crossword
+printf 'title: Урок 😀\n1. кот | Зверь.\n' >emoji_and_mistake.crossword
+run check_emoji_warns_once_and_passes 0 'emoji.crossword: ключевое слово «к», строк: 1, клеток: 3' \
+    'emoji.crossword:2: предупреждение: символ U+1F600 не виден в шрифтах программы' --check emoji.crossword
+run check_mistakes_before_warnings 1 '' 'emoji_and_mistake.crossword:2: в ответе «кот» нет буквы*
+emoji_and_mistake.crossword:1: предупреждение: символ U+1F600 не виден в шрифтах программы' \
+    --check emoji_and_mistake.crossword
+
 # Files that cannot be read: only a regular file is read, and nothing waits
 # (a FIFO without a writer would block a plain open).
 mkfifo pipe.crossword

@@ -170,6 +170,26 @@ for board in gaps widest single-row; do
     check_sheet "$board" "$boards/$board.crossword" "$boards/$board.crossword"
 done
 
+# A title with a character the window's fonts lack but another font of the
+# system has (DejaVu Sans has «✓», U+2713): the warning of --check, and the
+# character on both pages, from that other font, embedded.
+case_name=glyph_of_a_system_font
+if [ -z "$(fc-list ':charset=2713' family)" ]; then
+    echo "skipped $case_name: no font of this system has U+2713"
+else
+    printf 'title: Урок ✓\n1. [к]от | Зверь.\n' >check_mark.crossword
+    "$program" --print check_mark.crossword -o check_mark.pdf >out 2>err
+    status=$?
+    [ "$status" = 0 ] || fail "exit status $status; stderr: $(cat err)"
+    [ "$(cat err)" = 'check_mark.crossword:1: предупреждение: символ U+2713 не виден в шрифтах программы' ] ||
+        fail "stderr: $(cat err)"
+    for page in 1 2; do
+        pdftotext -f $page -l $page check_mark.pdf - | grep -qxF 'Урок ✓' || fail "page $page has no title «Урок ✓»"
+    done
+    fonts=$(pdffonts check_mark.pdf | tail -n +3)
+    grep -v Liberation <<<"$fonts" | grep -q ' yes ' || fail "no other font than Liberation embedded: $fonts"
+fi
+
 # A new PDF is as readable as any new file.
 case_name=permissions
 (umask 022 && "$program" --print -o mode.pdf)

@@ -312,6 +312,17 @@ TEST(FileErrors, KeepTheFirstInLineOrderAndCountTheRest) {
     EXPECT_TRUE(FormatFileErrors("f", errors).ends_with("f:27: late\nf: и ещё 7 ошибок\n"));
 }
 
+TEST(FileWarnings, ReadLikeErrorsWithEachLineMarkedAsAWarning) {
+    FileWarnings warnings;
+    for (int line = 1; line <= 22; ++line) warnings.Add({line, "w"});
+    const std::string report = FormatFileWarnings("урок\x1B.crossword", warnings);
+    EXPECT_TRUE(report.starts_with("урок<U+001B>.crossword:1: предупреждение: w\n")) << report;
+    EXPECT_TRUE(
+        report.ends_with("урок<U+001B>.crossword:20: предупреждение: w\n"
+                         "урок<U+001B>.crossword: и ещё 2 предупреждения\n"))
+        << report;
+}
+
 // A megabyte of one mistake over and over is read in one pass, keeping
 // MaxReportedErrors errors with short messages.
 struct Hostile {

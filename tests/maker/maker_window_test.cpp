@@ -156,6 +156,53 @@ TEST(MakerWindow, MistakesStandBesideTheirFieldsAndTintTheirRowsOnThePreview) {
     EXPECT_FALSE(f.titleNote->Text().isEmpty());
 }
 
+// The label of the note that shows the text.
+const QLabel* NoteLabel(const ErrorNote* note, const QString& text) {
+    for (const QLabel* label : note->findChildren<QLabel*>())
+        if (!text.isEmpty() && label->text() == text) return label;
+    return nullptr;
+}
+
+TEST(MakerWindow, ACharacterTheFontsCannotDrawIsAWarningBesideItsFieldThatLeavesPlayOn) {
+    MakerDriver m;
+    MakerFormView& f = m.form();
+    m.TypeInto(f.title, QStringLiteral("Урок"));
+    m.TypeInto(f.keyword, QStringLiteral("к"));
+    m.TypeInto(f.row(1).answer, QStringLiteral("кот"));
+    m.TypeInto(f.row(1).clue, QStringLiteral("Зверь "));
+    // As an input method or a paste gives it: both halves of the emoji at once, twice.
+    for (int i = 0; i < 2; ++i) m.Key(Qt::Key_unknown, QStringLiteral("😀"));
+    m.Type(QStringLiteral("."));
+    ASSERT_EQ(f.row(1).clue->text(), "Зверь 😀😀.");
+
+    const QString warning = QStringLiteral("Предупреждение: символ U+1F600 не виден в шрифтах программы");
+    EXPECT_EQ(f.row(1).clueNote->WarningText(), warning);
+    EXPECT_TRUE(f.row(1).clueNote->isVisibleTo(m.window.get()));
+    EXPECT_TRUE(f.row(1).clueNote->Text().isEmpty());
+    EXPECT_EQ(f.row(1).clue->accessibleDescription(), warning);
+    EXPECT_TRUE(m.window->errors().empty());
+    EXPECT_EQ(m.window->warnings().size(), 1u);
+    EXPECT_TRUE(m.window->Playable());
+    EXPECT_TRUE(m.window->playAction->isEnabled());
+    EXPECT_TRUE(m.window->printAction->isEnabled());
+    EXPECT_TRUE(m.window->findChild<QLabel*>(QStringLiteral("Verdict"))
+                    ->text()
+                    .startsWith(QStringLiteral("Ошибок нет")));
+    EXPECT_EQ(m.preview().Lbl[0]->text(), "1. Зверь 😀😀.");
+    const std::array<bool, RowCount> noFaultyRows{};
+    EXPECT_EQ(m.window->preview().FaultyRows(), noFaultyRows);
+
+    // A mistake beside it is in another colour.
+    m.TypeInto(f.row(2).answer, QStringLiteral("Ёж"));
+    const QLabel* warningLabel = NoteLabel(f.row(1).clueNote, warning);
+    const QLabel* errorLabel = NoteLabel(f.row(2).answerNote, f.row(2).answerNote->Text());
+    ASSERT_TRUE(warningLabel && errorLabel);
+    EXPECT_NE(warningLabel->palette().color(QPalette::WindowText),
+              errorLabel->palette().color(QPalette::WindowText));
+    EXPECT_FALSE(m.window->Playable());
+    EXPECT_EQ(f.row(1).clueNote->WarningText(), warning);
+}
+
 TEST(MakerWindow, TheLetterFixWorksFromTheMenuInTheKeywordAndInAnAnswer) {
     MakerDriver m;
     MakerFormView& f = m.form();
