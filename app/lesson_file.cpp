@@ -63,9 +63,12 @@ QString FileProblemsText(const LessonFile& lesson) {
     return FileErrorsHeadline(name, FaultOf(lesson)) + QStringLiteral("\n\n") + ProblemsReport(lesson);
 }
 
-void ShowFileProblems(const LessonFile& lesson) {
-    ShowFileErrors(QString::fromStdString(VisibleName(lesson.Name)), ProblemsReport(lesson), FaultOf(lesson));
+std::unique_ptr<QMessageBox> FileProblemsWindow(const LessonFile& lesson) {
+    return MakeFileErrorsWindow(QString::fromStdString(VisibleName(lesson.Name)), ProblemsReport(lesson),
+                                FaultOf(lesson));
 }
+
+void ShowFileProblems(const LessonFile& lesson) { FileProblemsWindow(lesson)->exec(); }
 
 bool CheckBeforePlay(LessonFile& lesson) {
     if (CheckForPlay(lesson)) return true;

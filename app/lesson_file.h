@@ -2,9 +2,11 @@
 // measured, with every error found.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -52,7 +54,11 @@ bool CheckForPlay(LessonFile& lesson);
 // headline, a blank line, and why the file could not be read or its errors.
 QString FileProblemsText(const LessonFile& lesson);
 
-// Shows that in the message window until it is closed. Needs a QApplication.
+// The message window that says that, for exec(), which ends when the
+// window is closed. Needs a QApplication.
+std::unique_ptr<QMessageBox> FileProblemsWindow(const LessonFile& lesson);
+
+// Shows that window until it is closed.
 void ShowFileProblems(const LessonFile& lesson);
 
 // CheckForPlay, then ShowFileProblems when the crossword cannot be played.

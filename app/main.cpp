@@ -1,6 +1,7 @@
 // Start-up and shutdown of the crossword.
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 
 #include <cstdio>
 #include <memory>
@@ -58,6 +59,17 @@ void BringToFront(crossword::TForm1& form) {
 bool LetterPadWanted(crossword::CommandLine::Touch pad) {
     using Touch = crossword::CommandLine::Touch;
     return pad == Touch::Shown || (pad == Touch::WhereTouchScreen && crossword::TouchScreenPresent());
+}
+
+// The message window of a file that cannot be played, until the teacher
+// closes it, or a logout, Ctrl+C or kill does; either way the file's status.
+int ShowFileProblemsUntilClosed(const crossword::LessonFile& lesson) {
+    const crossword::ShutdownSignals shutdownSignals;
+    const auto window = crossword::FileProblemsWindow(lesson);
+    QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, window.get(),
+                     &QWidget::close);
+    window->exec();
+    return lesson.ExitStatus();
 }
 
 // The maker is an ordinary window: no display switch, so no guardian, and
@@ -136,7 +148,7 @@ int main(int argc, char* argv[]) {
         preload.AwaitFonts();
         playable = crossword::CheckForPlay(*lesson);
     }
-    const crossword::SingleInstance instance(HandOverRequestFor(lesson, playable));
+    crossword::SingleInstance instance(HandOverRequestFor(lesson, playable));
     if (instance.claim() != crossword::SingleInstance::Claim::Taken) {
         // Qt's font database ends fontconfig when the application goes: its
         // set-up on the other thread must be over by then, or the two race.
@@ -146,12 +158,12 @@ int main(int argc, char* argv[]) {
         std::fputs(
             "crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
             stderr);
-        if (!playable) crossword::ShowFileProblems(*lesson);
-        return endBeforeQtTeardown.Status(playable ? 1 : lesson->ExitStatus());
+        return endBeforeQtTeardown.Status(playable ? 1 : ShowFileProblemsUntilClosed(*lesson));
     }
     if (!playable) {
-        crossword::ShowFileProblems(*lesson);
-        return endBeforeQtTeardown.Status(lesson->ExitStatus());
+        // The message window plays nothing: while it is open, a later start plays.
+        instance.Release();
+        return endBeforeQtTeardown.Status(ShowFileProblemsUntilClosed(*lesson));
     }
     // A logout, Ctrl+C or kill closes the window the normal way, and so
     // the display is restored below.

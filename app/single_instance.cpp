@@ -117,11 +117,12 @@ SingleInstance::Claim SingleInstance::HandOver(const HandOverRequest& request) {
     return Claim::Taken;
 }
 
-SingleInstance::~SingleInstance() {
-    if (listening_ < 0) return;
-    calls_.reset();
-    close(listening_);
-    QFile::remove(socketPath_);
+SingleInstance::~SingleInstance() { StopListening(); }
+
+void SingleInstance::Release() {
+    // The socket goes first: once the lock is free, the next start makes its own.
+    StopListening();
+    if (lock_.isLocked()) lock_.unlock();
 }
 
 void SingleInstance::Listen() {
@@ -138,6 +139,14 @@ void SingleInstance::Listen() {
     listening_ = fd;
     calls_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     connect(calls_.get(), &QSocketNotifier::activated, this, &SingleInstance::Answer);
+}
+
+void SingleInstance::StopListening() {
+    if (listening_ < 0) return;
+    calls_.reset();
+    close(listening_);
+    listening_ = -1;
+    QFile::remove(socketPath_);
 }
 
 void SingleInstance::Answer() {

@@ -32,6 +32,11 @@ public:
 
     Claim claim() const { return claim_; }
 
+    // Gives a taken claim back, for a process that will not play after
+    // all: it stops answering and the display is free for the next start.
+    // Call before the event loop runs.
+    void Release();
+
 signals:
     // A second start asked this crossword to come to the front.
     void activationRequested();
@@ -48,6 +53,7 @@ private:
 
     Claim HandOver(const HandOverRequest& request);
     void Listen();
+    void StopListening();
     void Answer();
     void Act(const HandOverRequest& request);
 

@@ -1,7 +1,6 @@
 #include "file_errors_window.h"
 
 #include <QLabel>
-#include <QMessageBox>
 
 namespace crossword {
 
@@ -12,19 +11,20 @@ QString FileErrorsHeadline(const QString& fileName, FileFault fault) {
     return headline.arg(fileName);
 }
 
-void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Кроссворд"), FileErrorsHeadline(fileName, fault),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("FileErrors"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(report);
+std::unique_ptr<QMessageBox> MakeFileErrorsWindow(const QString& fileName, const QString& report,
+                                                  FileFault fault) {
+    auto window = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Кроссворд"),
+                                                FileErrorsHeadline(fileName, fault), QMessageBox::Ok);
+    window->setObjectName(QStringLiteral("FileErrors"));
+    window->setTextFormat(Qt::PlainText);
+    window->setInformativeText(report);
     // The informative label guesses its format from its text, and a line of
     // a file can look like markup.
-    for (auto* label : box.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    for (auto* label : window->findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+    window->setTextInteractionFlags(Qt::TextSelectableByMouse);
     // Above a crossword already running full screen, which stays on top.
-    box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
+    return window;
 }
 
 }  // namespace crossword

@@ -3,7 +3,10 @@
 // file manager.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+
+#include <memory>
 
 namespace crossword {
 
@@ -15,7 +18,9 @@ enum class FileFault {
 // The window's headline: the file is not opened, and for which fault.
 QString FileErrorsHeadline(const QString& fileName, FileFault fault);
 
-// Shows the headline and the report, as plain text, until the window is closed.
-void ShowFileErrors(const QString& fileName, const QString& report, FileFault fault);
+// The window with the headline and the report, as plain text, for exec():
+// it stays open until its button, or close(), ends it.
+std::unique_ptr<QMessageBox> MakeFileErrorsWindow(const QString& fileName, const QString& report,
+                                                  FileFault fault);
 
 }  // namespace crossword
