@@ -32,9 +32,10 @@ inline std::shared_ptr<QString> AnswerNextMessageBox(QObject* owner, QMessageBox
     auto seen = std::make_shared<QString>();
     // Started before the box opens: it runs in the box's own event loop too.
     auto* timer = new QTimer(owner);
+    timer->setObjectName(QStringLiteral("MessageAnswerer"));
     QObject::connect(timer, &QTimer::timeout, timer, [seen, button, timer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
+        if (!box || !box->button(button)) return;
         *seen = box->objectName() + u'|' + box->text();
         timer->deleteLater();
         timer->stop();
@@ -42,6 +43,11 @@ inline std::shared_ptr<QString> AnswerNextMessageBox(QObject* owner, QMessageBox
     });
     timer->start(20);
     return seen;
+}
+
+// Stops answering the messages that have not come.
+inline void StopAnsweringMessages(QObject* owner) {
+    qDeleteAll(owner->findChildren<QTimer*>(QStringLiteral("MessageAnswerer")));
 }
 
 // Sets an environment variable for one test.

@@ -205,6 +205,7 @@ TEST_F(ChangedOnDisk, TheSameTextWrittenAgainIsNoChange) {
     m.window->CheckFileOnDisk();
     ASSERT_TRUE(m.window->Save());
     EXPECT_TRUE(asked->isEmpty()) << asked->toStdString();
+    testing::StopAnsweringMessages(m.window.get());
     EXPECT_EQ(FileBytes(path), EditedLesson);
 }
 
@@ -219,8 +220,8 @@ TEST_F(ChangedOnDisk, WithUnsavedChangesItAsksAndASaveAsksBeforeOverwriting) {
     // Asked once for each change, not at every activation.
     asked = m.AnswerNextMessage(QMessageBox::Ignore);
     m.window->CheckFileOnDisk();
-    QTest::qWait(100);
     EXPECT_TRUE(asked->isEmpty());
+    testing::StopAnsweringMessages(m.window.get());
 
     asked = m.AnswerNextMessage(QMessageBox::Cancel);
     EXPECT_FALSE(m.window->Save());
