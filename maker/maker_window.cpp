@@ -121,7 +121,8 @@ void MakerWindow::CreateActions() {
     quitAction_ =
         action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),
                {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
-    connect(quitAction_, &QAction::triggered, this, &QWidget::close);
+    // Every window of the maker, each asking about its own changes.
+    connect(quitAction_, &QAction::triggered, qApp, &QApplication::closeAllWindows);
 
     undoAction = action(QStringLiteral("&Отменить"), ThemeIcon("edit-undo", QStyle::SP_ArrowBack),
                         {QKeySequence::Undo}, &MakerWindow::Undo);

@@ -54,10 +54,10 @@ public:
     void RestoreRecoveryCopy(RecoverySlot::Orphan orphan);
     // Copies unsaved work now, or removes the copy where nothing is unsaved.
     void WriteRecoveryCopyNow();
-    // Where a copy of unsaved work is kept; none before the first change.
-    const RecoverySlot* RecoveryCopy() const { return recovery_.get(); }
     // Nothing typed, no file: a window a restored crossword may take.
     bool HoldsNothing() const { return path_.isEmpty() && Untouched() && !Unsaved(); }
+    // Holds nothing, or the copy's own file with no change of its own.
+    bool CanTake(const RecoveryCopy& copy) const;
     // A logout or kill: the unsaved work copied, the game ended (the
     // display restored); nothing asked. The window then only waits to go.
     void EndNow();

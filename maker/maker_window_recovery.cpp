@@ -52,7 +52,7 @@ void MakerWindow::WriteRecoveryCopyNow() {
     recoveryTimer_->stop();
     if (!recovery_) recovery_ = RecoverySlot::Take();
     if (!recovery_) return;
-    const crossword::RecoveryCopy copy{LocalPath(path_), QDateTime::currentSecsSinceEpoch(),
+    const RecoveryCopy copy{LocalPath(path_), QDateTime::currentSecsSinceEpoch(),
                                        document_.FileText()};
     if (const auto failure = recovery_->Write(copy))
         statusBar()->showMessage(QStringLiteral("Копия несохранённой работы не записана: %1.")
@@ -75,6 +75,10 @@ void MakerWindow::RestoreRecoveryCopy(RecoverySlot::Orphan orphan) {
     Refresh();
     statusBar()->showMessage(QStringLiteral("Восстановлена несохранённая работа (%1). Сохраните её: Ctrl+S.")
                                  .arg(WhenMade(orphan.copy.madeAt)));
+}
+
+bool MakerWindow::CanTake(const RecoveryCopy& copy) const {
+    return HoldsNothing() || (!Unsaved() && !path_.isEmpty() && LocalPath(path_) == copy.file);
 }
 
 void MakerWindow::EndNow() {

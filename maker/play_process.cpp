@@ -34,7 +34,12 @@ QString FolderTemplate(qint64 pid) {
     return QDir(QDir::tempPath()).filePath(FolderPrefix + QString::number(pid) + QStringLiteral("-XXXXXX"));
 }
 
-void RemoveFoldersLeftBehind() {
+}  // namespace
+
+PlayProcess::PlayProcess(QObject* parent)
+    : QObject(parent), program_(QCoreApplication::applicationFilePath()) {}
+
+void PlayProcess::RemoveFoldersLeftBehind() {
     const QDir temp(QDir::tempPath());
     for (const QFileInfo& folder :
          temp.entryInfoList({FolderPrefix + QStringLiteral("*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -45,11 +50,6 @@ void RemoveFoldersLeftBehind() {
         if (::kill(owner, 0) != 0 && errno == ESRCH) QDir(folder.absoluteFilePath()).removeRecursively();
     }
 }
-
-}  // namespace
-
-PlayProcess::PlayProcess(QObject* parent)
-    : QObject(parent), program_(QCoreApplication::applicationFilePath()) {}
 
 PlayProcess::~PlayProcess() { Stop(); }
 

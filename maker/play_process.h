@@ -30,6 +30,8 @@ public:
     // playing it. Why it could not, or nothing once started.
     std::optional<QString> Start(const std::string& fileText, const QString& name);
     bool Running() const;
+    // Removes the temporary folders of makers that were killed while they played.
+    static void RemoveFoldersLeftBehind();
     // Ends a game still running, as a logout asks it, and waits for it; the
     // temporary file goes.
     void Stop();

@@ -11,6 +11,7 @@
 
 #include "maker_window.h"
 #include "plain_message.h"
+#include "play_process.h"
 #include "qt_text.h"
 
 namespace crossword {
@@ -52,6 +53,7 @@ Offer AskAbout(QWidget* parent, const RecoveryCopy& copy) {
 }  // namespace
 
 MakerSession::MakerSession(const QString& file) {
+    PlayProcess::RemoveFoldersLeftBehind();
     auto& window = *windows_.emplace_back(std::make_unique<MakerWindow>());
     if (!file.isEmpty()) {
         if (QFileInfo(file).exists() || QFileInfo(file).isSymLink())
@@ -72,7 +74,7 @@ void MakerSession::OfferRecoveryCopies() {
         if (offer == Offer::Remove) orphan.slot->Remove();
         if (offer != Offer::Restore) continue;
         MakerWindow* target = &first;
-        if (!first.HoldsNothing()) {
+        if (!first.CanTake(orphan.copy)) {
             target = windows_.emplace_back(std::make_unique<MakerWindow>()).get();
             target->show();
         }
