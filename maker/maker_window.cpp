@@ -399,6 +399,17 @@ void MakerWindow::Print(WorksheetPages pages) {
     WorksheetPages which = pages;
     if (!choosePrinter(printer, which)) return;
     const PuzzleFile shown = document_.Preview();
+    // «Печать в файл»: written whole or not at all, as every file of the program.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QString path = printer.outputFileName();
+        if (const auto problem = WriteWorksheetPdf(path, shown.puzzle(), shown.ShownCredit(), which)) {
+            ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("PDF не записан"),
+                             QStringLiteral("Не удалось записать «%1»: %2.").arg(path, *problem));
+            return;
+        }
+        statusBar()->showMessage(QStringLiteral("Записано в «%1».").arg(QFileInfo(path).fileName()), 8000);
+        return;
+    }
     if (const auto problem = PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), which)) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Не напечатано"), *problem);
         return;

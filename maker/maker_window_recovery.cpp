@@ -52,8 +52,7 @@ void MakerWindow::WriteRecoveryCopyNow() {
     recoveryTimer_->stop();
     if (!recovery_) recovery_ = RecoverySlot::Take();
     if (!recovery_) return;
-    const RecoveryCopy copy{LocalPath(path_), QDateTime::currentSecsSinceEpoch(),
-                                       document_.FileText()};
+    const RecoveryCopy copy{LocalPath(path_), QDateTime::currentSecsSinceEpoch(), document_.FileText()};
     if (const auto failure = recovery_->Write(copy))
         statusBar()->showMessage(QStringLiteral("Копия несохранённой работы не записана: %1.")
                                      .arg(QString::fromStdString(*failure)));

@@ -72,8 +72,10 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
     if (!folder_->isValid())
         return QStringLiteral("не удалось создать временную папку в ") + QDir::tempPath();
     const QString path = folder_->filePath(name + QStringLiteral(".crossword"));
-    if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), fileText))
+    if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), fileText)) {
+        folder_.reset();
         return QStringLiteral("не удалось записать временный файл: ") + QString::fromStdString(*failure);
+    }
 
     delete process_;
     process_ = new QProcess(this);
@@ -83,7 +85,7 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
     process_->setStandardInputFile(QProcess::nullDevice());
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            Finish(QStringLiteral("не удалось запустить игру: ") + process_->errorString());
+            Finish(QStringLiteral("не удалось запустить игру: программа «%1» не запускается").arg(program_));
     });
     connect(process_, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
         if (how == QProcess::CrashExit)
