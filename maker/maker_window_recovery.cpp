@@ -23,11 +23,6 @@ namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-QString WhenMade(std::int64_t seconds) {
-    return QLocale(QLocale::Russian)
-        .toString(QDateTime::fromSecsSinceEpoch(seconds), QStringLiteral("d MMMM yyyy, H:mm"));
-}
-
 }  // namespace
 
 // Recovery copies.
@@ -73,7 +68,7 @@ void MakerWindow::RestoreRecoveryCopy(RecoverySlot::Orphan orphan) {
     recovery_ = std::move(orphan.slot);
     Refresh();
     statusBar()->showMessage(QStringLiteral("Восстановлена несохранённая работа (%1). Сохраните её: Ctrl+S.")
-                                 .arg(WhenMade(orphan.copy.madeAt)));
+                                 .arg(WhenMade(orphan.copy)));
 }
 
 bool MakerWindow::CanTake(const RecoveryCopy& copy) const {

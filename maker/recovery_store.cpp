@@ -1,8 +1,10 @@
 #include "recovery_store.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -47,6 +49,11 @@ QString RecoveryFolder() {
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::home().filePath(QStringLiteral(".local/state"));
     return QDir(state).filePath(QStringLiteral("crossword-zelmarit"));
+}
+
+QString WhenMade(const RecoveryCopy& copy) {
+    return QLocale(QLocale::Russian)
+        .toString(QDateTime::fromSecsSinceEpoch(copy.madeAt), QStringLiteral("d MMMM yyyy, H:mm"));
 }
 
 RecoverySlot::RecoverySlot(QString copyPath, int lock, bool written)

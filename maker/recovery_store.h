@@ -17,6 +17,9 @@ namespace crossword {
 
 QString RecoveryFolder();
 
+// When the copy was made, as the maker's messages say it: «2 января 2027, 5:30».
+QString WhenMade(const RecoveryCopy& copy);
+
 class RecoverySlot {
 public:
     // A new slot, held by this process; nothing when the folder cannot be

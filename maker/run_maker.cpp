@@ -1,10 +1,8 @@
 #include "run_maker.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -22,9 +20,7 @@ enum class Offer { Restore, Remove, Later };
 
 Offer AskAbout(QWidget* parent, const RecoveryCopy& copy) {
     const QString title = ToQString(MakerDocument::FromFileText(copy.text).Title());
-    const QString when =
-        QLocale(QLocale::Russian)
-            .toString(QDateTime::fromSecsSinceEpoch(copy.madeAt), QStringLiteral("d MMMM yyyy, H:mm"));
+    const QString when = WhenMade(copy);
     QMessageBox box(QMessageBox::Question, MakerName(),
                     QStringLiteral("Конструктор был закрыт, не сохранив кроссворд «%1».")
                         .arg(title.isEmpty() ? QStringLiteral("без заголовка") : title),

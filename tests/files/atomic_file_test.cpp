@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -63,16 +64,27 @@ struct FullDiskCase {
     std::size_t newBytes;
 };
 
-class WriteOnAFullDisk : public ::testing::TestWithParam<FullDiskCase> {};
+// A crossword file on a small disk of its own.
+class OnASmallDisk {
+protected:
+    void MountWithTheCrossword() {
+        if (!testing::MountNamespaceProblem.empty()) GTEST_SKIP() << testing::MountNamespaceProblem;
+        disk = std::make_unique<testing::SmallDisk>(folder.path(), 256 * 1024);
+        ASSERT_EQ(disk->Problem(), "");
+        Put(file, OldCrossword);
+    }
+
+    TemporaryFolder folder;
+    const fs::path file = folder.path() / "урок.crossword";
+    std::unique_ptr<testing::SmallDisk> disk;
+};
+
+class WriteOnAFullDisk : public ::testing::TestWithParam<FullDiskCase>, public OnASmallDisk {
+    void SetUp() override { MountWithTheCrossword(); }
+};
 
 TEST_P(WriteOnAFullDisk, FailsWithTheReasonAndLeavesTheOldFileWhole) {
-    if (!testing::MountNamespaceProblem.empty()) GTEST_SKIP() << testing::MountNamespaceProblem;
-    TemporaryFolder folder;
-    testing::SmallDisk disk(folder.path(), 256 * 1024);
-    ASSERT_EQ(disk.Problem(), "");
-    const fs::path file = folder.path() / "урок.crossword";
-    Put(file, OldCrossword);
-    ASSERT_TRUE(disk.LeaveFree(GetParam().freeBytes));
+    ASSERT_TRUE(disk->LeaveFree(GetParam().freeBytes));
 
     const auto failure = WriteFileAtomically(file, std::string(GetParam().newBytes, 'n'));
     EXPECT_EQ(failure, "нет места на диске");
@@ -84,14 +96,12 @@ INSTANTIATE_TEST_SUITE_P(FreeSpace, WriteOnAFullDisk,
                          ::testing::Values(FullDiskCase{0, 1}, FullDiskCase{0, 990}, FullDiskCase{4096, 4097},
                                            FullDiskCase{16384, 65536}, FullDiskCase{65536, 200000}));
 
-TEST(WriteAtomically, ReplacesTheFileWhenTheDiskHasRoomForTheNewOneBesideTheOld) {
-    if (!testing::MountNamespaceProblem.empty()) GTEST_SKIP() << testing::MountNamespaceProblem;
-    TemporaryFolder folder;
-    testing::SmallDisk disk(folder.path(), 256 * 1024);
-    ASSERT_EQ(disk.Problem(), "");
-    const fs::path file = folder.path() / "урок.crossword";
-    Put(file, OldCrossword);
-    ASSERT_TRUE(disk.LeaveFree(8192));
+class WriteOnASmallDisk : public ::testing::Test, public OnASmallDisk {
+    void SetUp() override { MountWithTheCrossword(); }
+};
+
+TEST_F(WriteOnASmallDisk, ReplacesTheFileWhenTheDiskHasRoomForTheNewOneBesideTheOld) {
+    ASSERT_TRUE(disk->LeaveFree(8192));
     const std::string text(8000, 'n');
     EXPECT_EQ(WriteFileAtomically(file, text), std::nullopt);
     EXPECT_EQ(Bytes(file), text);

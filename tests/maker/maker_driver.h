@@ -4,13 +4,17 @@
 #pragma once
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -25,23 +29,44 @@
 
 namespace crossword::testing {
 
-// The next message box that opens is answered with `button`; what it said
-// (its object name, a «|» and its text) is filled in then. The timer
-// belongs to `owner`.
-inline std::shared_ptr<QString> AnswerNextMessageBox(QObject* owner, QMessageBox::StandardButton button) {
-    auto seen = std::make_shared<QString>();
-    // Started before the box opens: it runs in the box's own event loop too.
+inline std::string FileBytes(const QString& path) {
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+inline void WriteFile(const QString& path, const std::string& bytes) {
+    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+}
+
+// Calls `take` on the next modal window of that type to open (a message
+// box, a file dialog) that it takes (returns true for), once. The timer that
+// looks for it belongs to `owner`; started before the window opens, it runs
+// in the window's own event loop too.
+template <class Modal, class Take>
+void OnNextModal(QObject* owner, Take take) {
     auto* timer = new QTimer(owner);
     timer->setObjectName(QStringLiteral("MessageAnswerer"));
-    QObject::connect(timer, &QTimer::timeout, timer, [seen, button, timer] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->button(button)) return;
-        *seen = box->objectName() + u'|' + box->text();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, take] {
+        auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+        if (!modal || !take(*modal)) return;
         timer->deleteLater();
         timer->stop();
-        box->button(button)->click();
     });
     timer->start(20);
+}
+
+// The next message box that opens is answered with `button`; what it said
+// (its object name, a «|» and its text) is filled in then.
+inline std::shared_ptr<QString> AnswerNextMessageBox(QObject* owner, QMessageBox::StandardButton button) {
+    auto seen = std::make_shared<QString>();
+    OnNextModal<QMessageBox>(owner, [seen, button](QMessageBox& box) {
+        if (!box.button(button)) return false;
+        *seen = box.objectName() + u'|' + box.text();
+        box.button(button)->click();
+        return true;
+    });
     return seen;
 }
 
@@ -96,6 +121,20 @@ struct MakerDriver {
     // said (its text, and its object name before a «|») is filled in then.
     std::shared_ptr<QString> AnswerNextMessage(QMessageBox::StandardButton button) {
         return AnswerNextMessageBox(window.get(), button);
+    }
+
+    // What the file dialog that `open` opens suggests, as its «Сохранить»
+    // button would take it; the dialog is then accepted or cancelled.
+    QString SuggestedBySaveDialog(const std::function<void()>& open, bool accept) {
+        auto suggested = std::make_shared<QString>();
+        OnNextModal<QFileDialog>(window.get(), [suggested, accept](QFileDialog& dialog) {
+            *suggested = dialog.selectedFiles().value(0);
+            // As its buttons do.
+            QMetaObject::invokeMethod(&dialog, accept ? "accept" : "reject");
+            return true;
+        });
+        open();
+        return *suggested;
     }
 
     bool active = false;

@@ -28,16 +28,8 @@ namespace {
 
 using testing::MakerDriver;
 
-std::string FileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
+using testing::FileBytes;
+using testing::WriteFile;
 
 // A little crossword typed as a teacher types it.
 void TypeACrossword(MakerDriver& m) {
@@ -109,19 +101,10 @@ TEST(MakerFiles, ATenRowCrosswordTypedFromScratchIsSavedInTheDocumentsFolder) {
     }
     ASSERT_TRUE(m.window->Playable());
 
-    auto suggested = std::make_shared<QString>();
-    auto* timer = new QTimer(m.window.get());
-    QObject::connect(timer, &QTimer::timeout, timer, [suggested, timer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        *suggested = dialog->selectedFiles().value(0);
-        QMetaObject::invokeMethod(dialog, "accept");  // as its «Сохранить» button does
-    });
-    timer->start(20);
-    m.Key(Qt::Key_S, QStringLiteral("s"), Qt::ControlModifier);
+    const QString suggested =
+        m.SuggestedBySaveDialog([&] { m.Key(Qt::Key_S, QStringLiteral("s"), Qt::ControlModifier); }, true);
     const QString path = QDir(documents).filePath(QStringLiteral("Школьные вещи.crossword"));
-    EXPECT_EQ(*suggested, path);
+    EXPECT_EQ(suggested, path);
     EXPECT_EQ(m.window->FilePath(), path);
     EXPECT_FALSE(m.window->isWindowModified());
     const auto parse = ParsePuzzleFile(FileBytes(path));

@@ -21,16 +21,8 @@ namespace {
 
 using testing::MakerDriver;
 
-std::string FileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
+using testing::FileBytes;
+using testing::WriteFile;
 
 // A crossword of some 990 bytes, as a teacher's is.
 const std::string Lesson =

@@ -23,16 +23,8 @@ using testing::AnswerNextMessageBox;
 using testing::MakerDriver;
 using testing::ScopedEnvironment;
 
-std::string FileBytes(const QString& path) {
-    std::ifstream in(path.toStdString(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-void WriteFile(const QString& path, const std::string& bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
+using testing::FileBytes;
+using testing::WriteFile;
 
 // Recovery copies in a folder of the test's own.
 struct RecoveryFixture : ::testing::Test {

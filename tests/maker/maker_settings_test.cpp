@@ -98,22 +98,6 @@ TEST(MakerSettingsFile, SavedWhenTheWindowClosesAndReadAtTheNextStart) {
     QFile::remove(MakerSettingsPath());
 }
 
-// The dialog's suggested file, as its «Сохранить» button would take it.
-QString SuggestedByTheSaveDialog(MakerDriver& m, const std::function<void(MakerWindow&)>& save) {
-    auto suggested = std::make_shared<QString>();
-    auto* timer = new QTimer(m.window.get());
-    QObject::connect(timer, &QTimer::timeout, timer, [suggested, timer] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        timer->stop();
-        *suggested = dialog->selectedFiles().value(0);
-        dialog->reject();
-    });
-    timer->start(20);
-    save(*m.window);
-    return *suggested;
-}
-
 TEST(MakerSaveDialogs, WithoutADocumentsFolderSuggestTheHomeFolder) {
     QTemporaryDir home;
     const testing::ScopedEnvironment homeVariable("HOME", QFile::encodeName(home.path()));
@@ -122,7 +106,7 @@ TEST(MakerSaveDialogs, WithoutADocumentsFolderSuggestTheHomeFolder) {
     ASSERT_FALSE(QFileInfo::exists(home.filePath(QStringLiteral("Documents"))));
     MakerDriver m;
     m.TypeInto(m.form().title, QStringLiteral("Дроби"));
-    EXPECT_EQ(SuggestedByTheSaveDialog(m, [](MakerWindow& w) { w.SaveAs(); }),
+    EXPECT_EQ(m.SuggestedBySaveDialog([&] { m.window->SaveAs(); }, false),
               home.filePath(QStringLiteral("Дроби.crossword")));
 }
 
