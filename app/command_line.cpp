@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "version.h"
+
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -125,6 +127,6 @@ std::string HelpText() {
            "2 — неверная команда или файл не прочитать (для --print: PDF не записать).\n";
 }
 
-std::string VersionText() { return "crossword " CROSSWORD_VERSION "\n"; }
+std::string VersionText() { return "crossword " + std::string(ProgramVersion) + "\n"; }
 
 }  // namespace crossword

@@ -6,25 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "monitor_geometry.h"
+
 namespace crossword {
-
-struct ScreenSize {
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-
-    bool operator==(const ScreenSize&) const = default;
-};
-
-// A monitor's rectangle on the screen (the root window), in pixels.
-struct MonitorGeometry {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    std::int32_t Width = 0;
-    std::int32_t Height = 0;
-
-    ScreenSize Size() const { return {Width, Height}; }
-    bool operator==(const MonitorGeometry&) const = default;
-};
 
 class RestoreGuardian;
 

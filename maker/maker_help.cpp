@@ -1,7 +1,7 @@
 #include "maker_help.h"
 
-#include "command_line.h"
 #include "plain_message.h"
+#include "version.h"
 
 namespace crossword {
 
@@ -27,7 +27,7 @@ void ShowMakerAbout(QWidget* parent) {
     ShowPlainMessage(parent, QMessageBox::Information, QStringLiteral("О программе"),
                      QStringLiteral("Кроссворд «Зелмарит», %1\nКонструктор кроссвордов с ключевым словом для "
                                     "уроков.")
-                         .arg(QString::fromStdString(VersionText()).trimmed()));
+                         .arg(QStringLiteral("crossword ") + QLatin1StringView(ProgramVersion)));
 }
 
 }  // namespace crossword

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "display_mode.h"
+#include "monitor_geometry.h"
 #include "game.h"
 
 class QLabel;
