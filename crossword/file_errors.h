@@ -8,10 +8,39 @@
 
 namespace crossword {
 
-// One mistake in a file: its line (1-based; 0 for the file as a whole) and
-// what is wrong, in Russian, UTF-8.
+// What kind of mistake an error is. Code that tells errors apart (the
+// maker, placing each beside its field) goes by the kind; the message is
+// for people and may be worded anew.
+enum class FileErrorKind {
+    NotUtf8,              // the file is in another encoding
+    UnknownLine,          // a line that is no setting, row or comment
+    RepeatedSetting,      // a second «title:» or «credit:»
+    EmptyTitle,           // «title:» with nothing after it
+    NoTitle,              // no «title:» line in the file
+    NoRows,               // no row line in the file
+    NoBar,                // a row without «|» between answer and clue
+    NoAnswer,             // nothing before «|»
+    NoClue,               // nothing after «|»
+    UnclosedBracket,      // «[» without «]»
+    BadBrackets,          // «[]», or more than one letter in them
+    StrayBracket,         // «]» without «[»
+    NoKeyLetter,          // no letter in brackets
+    SeveralKeyLetters,    // more than one letter in brackets
+    UntypableLetter,      // a letter a pupil cannot type (ё, a capital, a Latin one…)
+    RowNumberOutOfRange,  // a row number that is not 1..10
+    RepeatedRow,          // a row number given twice
+    RowOutOfOrder,        // a row number below one before it
+    TooManyCells,         // more letters than the board has cells
+    TooWide,              // the board wider than the playing area
+    TextTooLong,          // a title, credit or clue too long for its line
+    UnseenCharacter,      // (a warning) a character no font of the program draws
+};
+
+// One mistake in a file: its line (1-based; 0 for the file as a whole), its
+// kind and what is wrong, in Russian, UTF-8.
 struct FileError {
     int Line = 0;
+    FileErrorKind Kind = FileErrorKind::UnknownLine;
     std::string Message;
 
     bool operator==(const FileError&) const = default;

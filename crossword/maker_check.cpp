@@ -17,32 +17,8 @@ namespace {
 
 using Kind = MakerField::Kind;
 
-// The reader's messages the maker tells apart, taken from the reader itself.
-struct ReaderMessages {
-    std::string noTitle, noRows, noClue;
-    std::string unmarkedEnd;  // how the message of an answer without brackets ends
-};
-
-std::string FirstMessage(std::string_view text, std::size_t index = 0) {
-    const auto parse = ParsePuzzleFile(text);
-    const auto& kept = parse.Errors.Kept();
-    return index < kept.size() ? kept[index].Message : std::string();
-}
-
-const ReaderMessages& Messages() {
-    static const ReaderMessages messages = [] {
-        ReaderMessages m{FirstMessage(""), FirstMessage("", 1), FirstMessage("title: т\n1. [к]от |\n"), {}};
-        const std::string unmarked = FirstMessage("title: т\n1. кот | к\n");
-        const std::string quoted = "«кот»";
-        if (const auto at = unmarked.find(quoted); at != unmarked.npos)
-            m.unmarkedEnd = unmarked.substr(at + quoted.size());
-        return m;
-    }();
-    return messages;
-}
-
 // The reader's errors of one line of the file, read on its own.
-std::vector<std::string> OwnErrors(const ComposedLine& line) {
+std::vector<FileError> OwnErrors(const ComposedLine& line) {
     std::string text;
     int at = 2;
     switch (line.kind) {
@@ -58,11 +34,11 @@ std::vector<std::string> OwnErrors(const ComposedLine& line) {
         default:
             return {};
     }
-    std::vector<std::string> messages;
+    std::vector<FileError> errors;
     const auto parse = ParsePuzzleFile(text);
     for (const FileError& e : parse.Errors.Kept())
-        if (e.Line == at) messages.push_back(e.Message);
-    return messages;
+        if (e.Line == at) errors.push_back(e);
+    return errors;
 }
 
 std::string Letter(char32_t c) { return Quoted(std::u32string(1, c)); }
@@ -102,20 +78,15 @@ void CheckKeyword(const MakerForm& form, std::vector<MakerError>& errors) {
 void CheckLines(const MakerForm& form, const std::vector<ComposedLine>& lines,
                 std::vector<MakerError>& errors) {
     const auto letters = AlignKeyword(form);
-    const ReaderMessages& said = Messages();
     for (const ComposedLine& line : lines) {
         const auto field = FieldOf(line);
         if (!field) continue;
-        for (std::string& message : OwnErrors(line)) {
-            MakerField to = *field;
-            if (line.kind == MakerLine::Kind::Row) {
-                if (message == said.noClue) to.kind = Kind::Clue;
-                // The maker's own error says which letter the answer lacks.
-                if (!said.unmarkedEnd.empty() && message.ends_with(said.unmarkedEnd) &&
-                    LacksLetter(form.row(line.row), letters[static_cast<std::size_t>(line.row - 1)]))
-                    continue;
-            }
-            errors.push_back({to, std::move(message)});
+        for (FileError& e : OwnErrors(line)) {
+            // The maker's own error says which letter the answer lacks.
+            if (e.Kind == FileErrorKind::NoKeyLetter && line.kind == MakerLine::Kind::Row &&
+                LacksLetter(form.row(line.row), letters[static_cast<std::size_t>(line.row - 1)]))
+                continue;
+            errors.push_back({FieldOfReaderError(e.Kind, *field), std::move(e.Message)});
         }
     }
 }
@@ -138,25 +109,19 @@ void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& li
 // The errors only the whole file shows: the lines the form does not show, a
 // missing title or rows, the board's cells and width.
 void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerError>& errors) {
-    const ReaderMessages& said = Messages();
     const auto parse = ParsePuzzleFile(JoinLines({}, lines));
     for (const FileError& e : parse.Errors.Kept()) {
-        if (e.Message == said.noTitle) {
-            errors.push_back({{Kind::Title}, e.Message});
-            continue;
-        }
-        if (e.Message == said.noRows) {
-            errors.push_back({{Kind::Answer, 1}, e.Message});
-            continue;
-        }
         const bool inFile = e.Line >= 1 && static_cast<std::size_t>(e.Line) <= lines.size();
         const auto field = inFile ? FieldOf(lines[static_cast<std::size_t>(e.Line - 1)]) : std::nullopt;
-        if (!field) {
+        if (e.Kind != FileErrorKind::NoTitle && e.Kind != FileErrorKind::NoRows && !field) {
             errors.push_back({{Kind::Line, 0, e.Line}, e.Message});
             continue;
         }
-        const auto own = OwnErrors(lines[static_cast<std::size_t>(e.Line - 1)]);
-        if (std::find(own.begin(), own.end(), e.Message) == own.end()) errors.push_back({*field, e.Message});
+        // Said already where the field's line was read on its own.
+        const auto own =
+            field ? OwnErrors(lines[static_cast<std::size_t>(e.Line - 1)]) : std::vector<FileError>();
+        if (std::none_of(own.begin(), own.end(), [&](const FileError& o) { return o.Kind == e.Kind; }))
+            errors.push_back({FieldOfReaderError(e.Kind, field.value_or(MakerField{})), e.Message});
     }
     CheckTakenLines(parse.File, lines, errors);
 }
@@ -177,6 +142,19 @@ std::array<bool, RowCount> FaultyRows(const MakerForm& form, const std::vector<C
 }
 
 }  // namespace
+
+MakerField FieldOfReaderError(FileErrorKind kind, const MakerField& lineField) {
+    switch (kind) {
+        case FileErrorKind::NoTitle:
+            return {Kind::Title};
+        case FileErrorKind::NoRows:
+            return {Kind::Answer, 1};
+        case FileErrorKind::NoClue:
+            return lineField.kind == Kind::Answer ? MakerField{Kind::Clue, lineField.row} : lineField;
+        default:
+            return lineField;
+    }
+}
 
 std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<ComposedLine>& lines) {
     std::vector<MakerError> errors;

@@ -17,6 +17,12 @@ namespace crossword {
 // maker's own about the keyword.
 std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<ComposedLine>& lines);
 
+// The field an error of the reader stands beside, by its kind alone: a
+// missing title by the title, no rows by the first answer, no clue by the
+// row's clue, anything else by the field whose line it is in (`lineField`,
+// a row's answer for a row line).
+MakerField FieldOfReaderError(FileErrorKind kind, const MakerField& lineField);
+
 // The crossword of the file without the rows that have a mistake of their
 // own (wrong letters, no key letter, no clue, not the keyword's letter);
 // rows too many for the board's cells are left out from the bottom up,

@@ -54,7 +54,9 @@ private:
     std::optional<Answer> ReadAnswer(int line, std::u32string_view text);
     bool TakeSlot(int line, std::u32string_view number, int& slot);
     void Finish(int lastLine);
-    void Error(int line, std::string message) { errors_.Add({line, std::move(message)}); }
+    void Error(int line, FileErrorKind kind, std::string message) {
+        errors_.Add({line, kind, std::move(message)});
+    }
 
     PuzzleFile::Text text_;
     std::array<std::size_t, RowCount> keyPositions_{};
@@ -74,7 +76,7 @@ PuzzleFileParse PuzzleFileReader::Read(std::string_view bytes) {
 bool PuzzleFileReader::ReadLines(std::string_view bytes) {
     // Its zero bytes would read as characters of lines that are all wrong.
     if (DetectUtf16(bytes) == TextEncoding::Utf16) {
-        Error(1, NotUtf8Message(TextEncoding::Utf16));
+        Error(1, FileErrorKind::NotUtf8, NotUtf8Message(TextEncoding::Utf16));
         return false;
     }
     const std::string_view file = bytes;
@@ -90,7 +92,7 @@ bool PuzzleFileReader::ReadLines(std::string_view bytes) {
         if (!decoded) {
             // Every later line would be wrong the same way: one error says it all.
             errors_ = {};
-            Error(line, NotUtf8Message(GuessNotUtf8(file)));
+            Error(line, FileErrorKind::NotUtf8, NotUtf8Message(GuessNotUtf8(file)));
             return false;
         }
         Line(line, *decoded);
@@ -124,8 +126,9 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
             total += puzzle.row(r).Answer.size();
             if (cells <= MaxCells) cells = total, line = file.RowLine(r);
         }
-        Error(line, "в ответах " + RussianPlural(total, "буква", "буквы", "букв") +
-                        ", а клеток на поле не больше " + std::to_string(MaxCells));
+        Error(line, FileErrorKind::TooManyCells,
+              "в ответах " + RussianPlural(total, "буква", "буквы", "букв") +
+                  ", а клеток на поле не больше " + std::to_string(MaxCells));
     }
     if (!HasUsedRow(puzzle)) return;
     const auto over = ColumnsBeyondPlayingArea(puzzle);
@@ -136,7 +139,7 @@ void PuzzleFileReader::CheckBoard(const Puzzle& puzzle, const PuzzleFile& file) 
         const auto end = puzzle.row(r).Offset + static_cast<std::int32_t>(puzzle.row(r).Answer.size());
         if (puzzle.used(r) && end > widestEnd) widest = r, widestEnd = end;
     }
-    Error(file.RowLine(widest),
+    Error(file.RowLine(widest), FileErrorKind::TooWide,
           "кроссворд шире игрового поля на " +
               RussianPlural(static_cast<std::size_t>(over), "столбец", "столбца", "столбцов") +
               ": укоротите части слов слева или справа от ключевого столбца");
@@ -161,18 +164,20 @@ void PuzzleFileReader::Line(int line, std::u32string_view text) {
     }
     auto hint = UnrecognisedLine(text);
     sawRowLine_ = sawRowLine_ || hint.RowLine;
-    Error(line, std::move(hint.Message));
+    Error(line, FileErrorKind::UnknownLine, std::move(hint.Message));
 }
 
 void PuzzleFileReader::Setting(int line, std::u32string_view value, std::u32string_view key, int& seenAt) {
     value = Trim(value);
     if (seenAt != 0) {
-        Error(line, "второе " + Quoted(key) + ": первое уже в строке " + std::to_string(seenAt));
+        Error(line, FileErrorKind::RepeatedSetting,
+              "второе " + Quoted(key) + ": первое уже в строке " + std::to_string(seenAt));
         return;
     }
     seenAt = line;
     if (key == TitleKey) {
-        if (value.empty()) Error(line, "пустое название кроссворда после «title:»");
+        if (value.empty())
+            Error(line, FileErrorKind::EmptyTitle, "пустое название кроссворда после «title:»");
         text_.Title = value;
     } else {
         text_.Credit = std::u32string(value);
@@ -183,12 +188,12 @@ void PuzzleFileReader::Row(int line, std::u32string_view number, std::u32string_
     sawRowLine_ = true;
     const std::size_t bar = rest.find(U'|');
     if (bar == rest.npos) {
-        Error(line, "нет «|» между ответом и описанием");
+        Error(line, FileErrorKind::NoBar, "нет «|» между ответом и описанием");
         return;
     }
     const auto answer = ReadAnswer(line, Trim(rest.substr(0, bar)));
     const auto clue = Trim(rest.substr(bar + 1));
-    if (clue.empty()) Error(line, "нет описания после «|»");
+    if (clue.empty()) Error(line, FileErrorKind::NoClue, "нет описания после «|»");
     int slot = 0;
     const bool slotTaken = TakeSlot(line, number, slot);
     if (!answer || clue.empty() || !slotTaken) return;
@@ -203,7 +208,7 @@ void PuzzleFileReader::Row(int line, std::u32string_view number, std::u32string_
 // The letters of the answer without the brackets, and where the bracketed one stands.
 std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, std::u32string_view text) {
     if (text.empty()) {
-        Error(line, "нет ответа перед «|»");
+        Error(line, FileErrorKind::NoAnswer, "нет ответа перед «|»");
         return std::nullopt;
     }
     Answer answer;
@@ -216,14 +221,15 @@ std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, s
         } else if (text[i] != U'[') {
             answer.Letters += text[i];
         } else if (const std::size_t close = text.find(U']', i + 1); close == text.npos) {
-            Error(line, "«[» без «]» в ответе " + Quoted(text));
+            Error(line, FileErrorKind::UnclosedBracket, "«[» без «]» в ответе " + Quoted(text));
             return std::nullopt;
         } else {
             const auto inside = text.substr(i + 1, close - i - 1);
             if (inside.size() != 1) {
-                Error(line, inside.empty() ? "пустые скобки «[]»: в них ставится буква ключевого слова"
-                                           : "в скобках " + Quoted(text.substr(i, close - i + 1)) +
-                                                 " должна стоять одна буква");
+                Error(line, FileErrorKind::BadBrackets,
+                      inside.empty() ? "пустые скобки «[]»: в них ставится буква ключевого слова"
+                                     : "в скобках " + Quoted(text.substr(i, close - i + 1)) +
+                                           " должна стоять одна буква");
                 wellBracketed = false;
             } else if (++bracketed == 1) {
                 answer.KeyPosition = answer.Letters.size() + 1;
@@ -233,23 +239,26 @@ std::optional<PuzzleFileReader::Answer> PuzzleFileReader::ReadAnswer(int line, s
         }
     }
     if (stray > 0)
-        Error(line,
+        Error(line, FileErrorKind::StrayBracket,
               "«]» без «[» в ответе " + Quoted(text) +
                   (stray > 1 ? ": " + RussianPlural(stray, "такая скобка", "таких скобки", "таких скобок")
                              : std::string()));
     if (wellBracketed && bracketed == 0)
-        Error(line, "в ответе " + Quoted(text) +
-                        " нет буквы в квадратных скобках: так отмечается буква ключевого слова, "
-                        "например «ли[н]за»");
+        Error(line, FileErrorKind::NoKeyLetter,
+              "в ответе " + Quoted(text) +
+                  " нет буквы в квадратных скобках: так отмечается буква ключевого слова, "
+                  "например «ли[н]за»");
     if (bracketed > 1)
-        Error(line, "в ответе " + Quoted(text) + " " + RussianPlural(bracketed, "буква", "буквы", "букв") +
-                        " в квадратных скобках, а нужна одна: буква ключевого слова");
+        Error(line, FileErrorKind::SeveralKeyLetters,
+              "в ответе " + Quoted(text) + " " + RussianPlural(bracketed, "буква", "буквы", "букв") +
+                  " в квадратных скобках, а нужна одна: буква ключевого слова");
 
     // The letters obey the same rule as every crossword's answers.
     const std::string untypable = LocateUntypable(answer.Letters);
     if (!untypable.empty())
-        Error(line, "в ответе " + Quoted(text) + " " + untypable +
-                        "; в клетки вводятся только строчные русские буквы а..я");
+        Error(line, FileErrorKind::UntypableLetter,
+              "в ответе " + Quoted(text) + " " + untypable +
+                  "; в клетки вводятся только строчные русские буквы а..я");
     if (!wellBracketed || bracketed != 1 || !untypable.empty()) return std::nullopt;
     return answer;
 }
@@ -261,18 +270,19 @@ bool PuzzleFileReader::TakeSlot(int line, std::u32string_view number, int& slot)
         if (slot > RowCount) break;  // long numbers stop before they overflow
     }
     if (slot < 1 || slot > RowCount) {
-        Error(line,
+        Error(line, FileErrorKind::RowNumberOutOfRange,
               "номер строки " + Excerpt(number) + ": бывают номера от 1 до " + std::to_string(RowCount));
         return false;
     }
     if (const int seen = text_.RowLines[static_cast<std::size_t>(slot - 1)]; seen != 0) {
-        Error(line,
+        Error(line, FileErrorKind::RepeatedRow,
               "строка " + std::to_string(slot) + " уже есть в строке " + std::to_string(seen) + " файла");
         return false;
     }
     if (slot < lastSlot_) {
-        Error(line, "строка " + std::to_string(slot) + " после строки " + std::to_string(lastSlot_) +
-                        ": строки идут по возрастанию номеров");
+        Error(line, FileErrorKind::RowOutOfOrder,
+              "строка " + std::to_string(slot) + " после строки " + std::to_string(lastSlot_) +
+                  ": строки идут по возрастанию номеров");
         return false;
     }
     lastSlot_ = slot;
@@ -280,8 +290,9 @@ bool PuzzleFileReader::TakeSlot(int line, std::u32string_view number, int& slot)
 }
 
 void PuzzleFileReader::Finish(int lastLine) {
-    if (text_.TitleLine == 0) Error(1, "нет названия кроссворда: строки «title: …»");
-    if (!sawRowLine_) Error(lastLine, "нет ни одной строки кроссворда вида «1. о[т]вет | описание»");
+    if (text_.TitleLine == 0) Error(1, FileErrorKind::NoTitle, "нет названия кроссворда: строки «title: …»");
+    if (!sawRowLine_)
+        Error(lastLine, FileErrorKind::NoRows, "нет ни одной строки кроссворда вида «1. о[т]вет | описание»");
 }
 
 PuzzleFileParse ParsePuzzleFile(std::string_view bytes) { return PuzzleFileReader{}.Read(bytes); }

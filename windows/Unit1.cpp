@@ -76,7 +76,8 @@ QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
 
 }  // namespace
 
-TForm1::TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle, std::optional<std::u32string_view> credit)
+TForm1::TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle,
+               std::optional<std::u32string_view> credit)
     : monitor_(monitor), puzzle_(&puzzle), credit_(credit) {
     CreateDesignedControls();
     FormCreate();

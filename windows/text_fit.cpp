@@ -28,15 +28,18 @@ std::size_t LettersOver(const QFont& font, int width, std::u32string_view text) 
 std::vector<FileError> TextsTooLong(const PuzzleFile& file) {
     std::vector<FileError> errors;
     if (const auto over = LettersOver(TitleFont(), TitleWidth, file.puzzle().Title))
-        errors.push_back({file.TitleLine(), TextTooLongMessage(FileText::Title, over)});
+        errors.push_back(
+            {file.TitleLine(), FileErrorKind::TextTooLong, TextTooLongMessage(FileText::Title, over)});
     if (file.Credit())
         if (const auto over = LettersOver(CreditFont(), CreditWidth, *file.Credit()))
-            errors.push_back({file.CreditLine(), TextTooLongMessage(FileText::Credit, over)});
+            errors.push_back(
+                {file.CreditLine(), FileErrorKind::TextTooLong, TextTooLongMessage(FileText::Credit, over)});
     const BoardLayout layout = ComputeBoardLayout(file.puzzle(), PlayingFormWidth);
     for (int r = 1; r <= RowCount; ++r)
         if (const auto over =
                 LettersOver(ClueLineFont(), ClueLineWidth, layout.ClueLines[static_cast<std::size_t>(r - 1)]))
-            errors.push_back({file.RowLine(r), TextTooLongMessage(FileText::Clue, over)});
+            errors.push_back(
+                {file.RowLine(r), FileErrorKind::TextTooLong, TextTooLongMessage(FileText::Clue, over)});
     return errors;
 }
 

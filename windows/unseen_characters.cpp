@@ -39,7 +39,7 @@ std::vector<FileError> UnseenCharacters(const PuzzleFile& file) {
     std::vector<FileError> warnings;
     const auto check = [&warnings](int line, const QFont& font, std::u32string_view text) {
         for (std::string& message : UnseenCharacterWarnings(font, text))
-            warnings.push_back({line, std::move(message)});
+            warnings.push_back({line, FileErrorKind::UnseenCharacter, std::move(message)});
     };
     const Puzzle& puzzle = file.puzzle();
     check(file.TitleLine(), TitleFont(), puzzle.Title);

@@ -1,4 +1,5 @@
 #include "maker_document.h"
+#include "maker_check.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +352,51 @@ INSTANTIATE_TEST_SUITE_P(
                     "ааааааааааа",
                     {"keyword: в ключевом слове 11 букв, а строк в кроссворде 10"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The maker places the reader's errors by their kind, never by their
+// words: a message worded anew stays beside its field.
+TEST(MakerErrors, StandBesideTheirFieldByKindWhateverTheirWords) {
+    using K = FileErrorKind;
+    const MakerField answer3{MakerField::Kind::Answer, 3}, title{MakerField::Kind::Title},
+        line7{MakerField::Kind::Line, 0, 7};
+    struct Case {
+        K kind;
+        MakerField inRow, inTitle,
+            inLine;  // placed from a row's line, the title's, a line the form does not show
+    };
+    const MakerField clue3{MakerField::Kind::Clue, 3}, first{MakerField::Kind::Answer, 1};
+    const Case cases[] = {
+        {K::NotUtf8, answer3, title, line7},
+        {K::UnknownLine, answer3, title, line7},
+        {K::RepeatedSetting, answer3, title, line7},
+        {K::EmptyTitle, answer3, title, line7},
+        {K::NoTitle, title, title, title},
+        {K::NoRows, first, first, first},
+        {K::NoBar, answer3, title, line7},
+        {K::NoAnswer, answer3, title, line7},
+        {K::NoClue, clue3, title, line7},
+        {K::UnclosedBracket, answer3, title, line7},
+        {K::BadBrackets, answer3, title, line7},
+        {K::StrayBracket, answer3, title, line7},
+        {K::NoKeyLetter, answer3, title, line7},
+        {K::SeveralKeyLetters, answer3, title, line7},
+        {K::UntypableLetter, answer3, title, line7},
+        {K::RowNumberOutOfRange, answer3, title, line7},
+        {K::RepeatedRow, answer3, title, line7},
+        {K::RowOutOfOrder, answer3, title, line7},
+        {K::TooManyCells, answer3, title, line7},
+        {K::TooWide, answer3, title, line7},
+        {K::TextTooLong, answer3, title, line7},
+        {K::UnseenCharacter, answer3, title, line7},
+    };
+    static_assert(std::size(cases) == static_cast<std::size_t>(K::UnseenCharacter) + 1, "every kind");
+    for (const Case& c : cases) {
+        const int k = static_cast<int>(c.kind);
+        EXPECT_EQ(FieldOfReaderError(c.kind, answer3), c.inRow) << k;
+        EXPECT_EQ(FieldOfReaderError(c.kind, title), c.inTitle) << k;
+        EXPECT_EQ(FieldOfReaderError(c.kind, line7), c.inLine) << k;
+    }
+}
 
 TEST(MakerErrors, AreFoundInEveryRowEvenPastTheReadersTwentieth) {
     // Three mistakes a row: more than a report of the whole file names.

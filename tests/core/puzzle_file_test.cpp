@@ -79,6 +79,7 @@ struct BadFile {
     const char* name;
     std::string text;
     int line;
+    FileErrorKind kind;
     const char* words;  // a part of the message
 };
 
@@ -92,12 +93,13 @@ std::string Rows(int count, const std::string& answer) {
 
 class PuzzleFileErrors : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(PuzzleFileErrors, NamesTheLineAndTheMistake) {
+TEST_P(PuzzleFileErrors, NamesTheLineTheKindAndTheMistake) {
     const BadFile& bad = GetParam();
     const auto parse = ParsePuzzleFile(bad.text);
     ASSERT_EQ(parse.Errors.Kept().size(), 1u) << Errors(parse);
     const FileError& error = parse.Errors.Kept()[0];
     EXPECT_EQ(error.Line, bad.line);
+    EXPECT_EQ(error.Kind, bad.kind);
     EXPECT_NE(error.Message.find(bad.words), std::string::npos) << error.Message;
     const auto decoded = DecodeUtf8(error.Message);
     ASSERT_TRUE(decoded);
@@ -111,87 +113,107 @@ const std::string T = "title: t\n";
 INSTANTIATE_TEST_SUITE_P(
     Table, PuzzleFileErrors,
     ::testing::Values(
-        BadFile{"not_utf8", T + "1. [а]б | В.\n2. \xE0\xE1[\xE2] | x\n", 3, "не в кодировке UTF-8"},
-        BadFile{"overlong_utf8", T + "1. [\xC0\xAF] | В.\n", 2, "UTF-8"},
-        BadFile{"no_title", "# x\n1. [а]б | В.\n", 1, "title:"},
-        BadFile{"empty_title", "title:  \n1. [а]б | В.\n", 1, "пустое название"},
-        BadFile{"second_title", T + "title: u\n1. [а]б | В.\n", 2, "первое уже в строке 1"},
-        BadFile{"unknown_line", T + "1. [а]б | В.\nпривет\n", 3, "непонятная строка «привет»: ожидается"},
-        BadFile{"number_without_dot", T + "1 [а]б | В.\n2. [в]г | Д.\n", 2,
+        BadFile{"not_utf8", T + "1. [а]б | В.\n2. \xE0\xE1[\xE2] | x\n", 3, FileErrorKind::NotUtf8,
+                "не в кодировке UTF-8"},
+        BadFile{"overlong_utf8", T + "1. [\xC0\xAF] | В.\n", 2, FileErrorKind::NotUtf8, "UTF-8"},
+        BadFile{"no_title", "# x\n1. [а]б | В.\n", 1, FileErrorKind::NoTitle, "title:"},
+        BadFile{"empty_title", "title:  \n1. [а]б | В.\n", 1, FileErrorKind::EmptyTitle, "пустое название"},
+        BadFile{"second_title", T + "title: u\n1. [а]б | В.\n", 2, FileErrorKind::RepeatedSetting,
+                "первое уже в строке 1"},
+        BadFile{"unknown_line", T + "1. [а]б | В.\nпривет\n", 3, FileErrorKind::UnknownLine,
+                "непонятная строка «привет»: ожидается"},
+        BadFile{"number_without_dot", T + "1 [а]б | В.\n2. [в]г | Д.\n", 2, FileErrorKind::UnknownLine,
                 "после номера «1» нет точки: строка кроссворда пишется «1. о[т]вет | описание»"},
-        BadFile{"no_bar", T + "1. [а]б В.\n", 2, "нет «|»"},
-        BadFile{"no_answer", T + "1. | В.\n", 2, "нет ответа"},
-        BadFile{"no_clue", T + "1. [а]б |  \n", 2, "нет описания"},
-        BadFile{"no_brackets", T + "1. аб | В.\n", 2, "нет буквы в квадратных скобках"},
-        BadFile{"two_brackets", T + "1. [а][б] | В.\n", 2, "2 буквы в квадратных скобках"},
-        BadFile{"empty_brackets", T + "1. а[]б | В.\n", 2, "пустые скобки"},
-        BadFile{"two_letters_in_brackets", T + "1. [аб]в | В.\n", 2, "«[аб]» должна стоять одна буква"},
-        BadFile{"unclosed_bracket", T + "1. [аб | В.\n", 2, "«[» без «]»"},
-        BadFile{"stray_bracket", T + "1. [а]б] | В.\n", 2, "«]» без «[» в ответе «[а]б]»"},
-        BadFile{"stray_brackets", T + "1. [а]]б]] | В.\n", 2,
+        BadFile{"no_bar", T + "1. [а]б В.\n", 2, FileErrorKind::NoBar, "нет «|»"},
+        BadFile{"no_answer", T + "1. | В.\n", 2, FileErrorKind::NoAnswer, "нет ответа"},
+        BadFile{"no_clue", T + "1. [а]б |  \n", 2, FileErrorKind::NoClue, "нет описания"},
+        BadFile{"no_brackets", T + "1. аб | В.\n", 2, FileErrorKind::NoKeyLetter,
+                "нет буквы в квадратных скобках"},
+        BadFile{"two_brackets", T + "1. [а][б] | В.\n", 2, FileErrorKind::SeveralKeyLetters,
+                "2 буквы в квадратных скобках"},
+        BadFile{"empty_brackets", T + "1. а[]б | В.\n", 2, FileErrorKind::BadBrackets, "пустые скобки"},
+        BadFile{"two_letters_in_brackets", T + "1. [аб]в | В.\n", 2, FileErrorKind::BadBrackets,
+                "«[аб]» должна стоять одна буква"},
+        BadFile{"unclosed_bracket", T + "1. [аб | В.\n", 2, FileErrorKind::UnclosedBracket, "«[» без «]»"},
+        BadFile{"stray_bracket", T + "1. [а]б] | В.\n", 2, FileErrorKind::StrayBracket,
+                "«]» без «[» в ответе «[а]б]»"},
+        BadFile{"stray_brackets", T + "1. [а]]б]] | В.\n", 2, FileErrorKind::StrayBracket,
                 "«]» без «[» в ответе «[а]]б]]»: 3 таких скобки"},
-        BadFile{"yo", T + "1. [ё]ж | В.\n", 2, "1-й знак — буква «ё»"},
-        BadFile{"capital", T + "1. [П]ифагор | В.\n", 2, "заглавная буква «П»"},
+        BadFile{"yo", T + "1. [ё]ж | В.\n", 2, FileErrorKind::UntypableLetter, "1-й знак — буква «ё»"},
+        BadFile{"capital", T + "1. [П]ифагор | В.\n", 2, FileErrorKind::UntypableLetter,
+                "заглавная буква «П»"},
         BadFile{
-            "latin", T + "1. пи[ф]agor | В.\n", 2,
+            "latin", T + "1. пи[ф]agor | В.\n", 2, FileErrorKind::UntypableLetter,
             "в ответе «пи[ф]agor» 4-й знак — латинская «a», похожая на русскую «а»; 5-й знак — латинская "
             "буква «g»; 6-й знак — латинская «o», похожая на русскую «о»; 7-й знак — латинская буква «r»; "
             "в клетки вводятся"},
         BadFile{"look_alikes_apart", T + "1. [к]отик | В.\n2. [p]eкa | В.\n", 3,
+                FileErrorKind::UntypableLetter,
                 "1-й знак — латинская «p», похожая на русскую «р»; 2-й знак — латинская «e», похожая на "
                 "русскую «е»; 4-й знак — латинская «a», похожая на русскую «а»;"},
-        BadFile{"look_alike_second", T + "1. [к]oт | В.\n", 2,
+        BadFile{"look_alike_second", T + "1. [к]oт | В.\n", 2, FileErrorKind::UntypableLetter,
                 "2-й знак — латинская «o», похожая на русскую «о»"},
-        BadFile{"capital_look_alike", T + "1. [K]от | В.\n", 2,
+        BadFile{"capital_look_alike", T + "1. [K]от | В.\n", 2, FileErrorKind::UntypableLetter,
                 "1-й знак — латинская «K», похожая на русскую «К»"},
-        BadFile{"eleven_latin", T + "1. [к]aaaaaaaaaaa | В.\n", 2,
+        BadFile{"eleven_latin", T + "1. [к]aaaaaaaaaaa | В.\n", 2, FileErrorKind::UntypableLetter,
                 "11-й знак — латинская «a», похожая на русскую «а»; и ещё 1 такой знак;"},
-        BadFile{"no_break_space", T + "1. [п]рямой\u00A0угол | В.\n", 2, "7-й знак — неразрывный пробел"},
-        BadFile{"escape", T + "1. [к]о\x1Bт | В.\n", 2,
+        BadFile{"no_break_space", T + "1. [п]рямой\u00A0угол | В.\n", 2, FileErrorKind::UntypableLetter,
+                "7-й знак — неразрывный пробел"},
+        BadFile{"escape", T + "1. [к]о\x1Bт | В.\n", 2, FileErrorKind::UntypableLetter,
                 "в ответе «[к]о<U+001B>т» 3-й знак — управляющий знак U+001B: уберите его"},
-        BadFile{"escape_sequence", T + "1. [к]о\x1B[31mт | В.\n", 2,
+        BadFile{"escape_sequence", T + "1. [к]о\x1B[31mт | В.\n", 2, FileErrorKind::UnclosedBracket,
                 "«[» без «]» в ответе «[к]о<U+001B>[31mт»"},
-        BadFile{"zero_width_space", T + "1. [к]о\u200Bт | В.\n", 2, "3-й знак — невидимый знак U+200B"},
-        BadFile{"direction_override", T + "1. [к]\u202Eот | В.\n", 2,
+        BadFile{"zero_width_space", T + "1. [к]о\u200Bт | В.\n", 2, FileErrorKind::UntypableLetter,
+                "3-й знак — невидимый знак U+200B"},
+        BadFile{"direction_override", T + "1. [к]\u202Eот | В.\n", 2, FileErrorKind::UntypableLetter,
                 "в ответе «[к]<U+202E>от» 2-й знак — невидимый знак U+202E"},
-        BadFile{"combining_breve", T + "1. [к]рои\u0306 | В.\n", 2, "5-й знак — надстрочный знак U+0306"},
-        BadFile{"escape_in_a_line", T + "1. [а]б | В.\n\x1B]0;title\x07\n", 3,
+        BadFile{"combining_breve", T + "1. [к]рои\u0306 | В.\n", 2, FileErrorKind::UntypableLetter,
+                "5-й знак — надстрочный знак U+0306"},
+        BadFile{"escape_in_a_line", T + "1. [а]б | В.\n\x1B]0;title\x07\n", 3, FileErrorKind::UnknownLine,
                 "непонятная строка «<U+001B>]0;title<U+0007>»"},
-        BadFile{"c1_control_in_a_line", T + "1. [а]б | В.\n\u009B31m\n", 3,
+        BadFile{"c1_control_in_a_line", T + "1. [а]б | В.\n\u009B31m\n", 3, FileErrorKind::UnknownLine,
                 "непонятная строка «<U+009B>31m»"},
-        BadFile{"digit", T + "1. [а]5 | В.\n", 2, "цифра «5»"},
-        BadFile{"space", T + "1. [п]рямой угол | В.\n", 2, "пробел"},
-        BadFile{"slot_zero", T + "0. [а]б | В.\n", 2, "от 1 до 10"},
-        BadFile{"slot_eleven", T + "11. [а]б | В.\n", 2, "номер строки 11"},
-        BadFile{"slot_huge", T + "99999999999999999999. [а]б | В.\n", 2, "от 1 до 10"},
-        BadFile{"space_before_stop", T + "1 . [а]б | В.\n", 2,
+        BadFile{"digit", T + "1. [а]5 | В.\n", 2, FileErrorKind::UntypableLetter, "цифра «5»"},
+        BadFile{"space", T + "1. [п]рямой угол | В.\n", 2, FileErrorKind::UntypableLetter, "пробел"},
+        BadFile{"slot_zero", T + "0. [а]б | В.\n", 2, FileErrorKind::RowNumberOutOfRange, "от 1 до 10"},
+        BadFile{"slot_eleven", T + "11. [а]б | В.\n", 2, FileErrorKind::RowNumberOutOfRange,
+                "номер строки 11"},
+        BadFile{"slot_huge", T + "99999999999999999999. [а]б | В.\n", 2, FileErrorKind::RowNumberOutOfRange,
+                "от 1 до 10"},
+        BadFile{"space_before_stop", T + "1 . [а]б | В.\n", 2, FileErrorKind::UnknownLine,
                 "между номером «1» и точкой пробел: точка пишется сразу после номера"},
-        BadFile{"bracket_after_number", T + "10) [а]б | В.\n", 2,
+        BadFile{"bracket_after_number", T + "10) [а]б | В.\n", 2, FileErrorKind::UnknownLine,
                 "после номера «10» стоит «)», а нужна точка: «1. о[т]вет | описание»"},
-        BadFile{"number_alone", T + "1. [а]б | В.\n2\n", 3, "строка из одного номера «2»"},
-        BadFile{"no_number_before_stop", T + ". [э]лектрон | Частица.\n", 2,
+        BadFile{"number_alone", T + "1. [а]б | В.\n2\n", 3, FileErrorKind::UnknownLine,
+                "строка из одного номера «2»"},
+        BadFile{"no_number_before_stop", T + ". [э]лектрон | Частица.\n", 2, FileErrorKind::UnknownLine,
                 "нет номера строки перед точкой"},
         BadFile{"no_number", T + "[э]лектрон | Частица с отрицательным зарядом.\n", 2,
+                FileErrorKind::UnknownLine,
                 "нет номера строки: строка кроссворда начинается с номера и точки, например "
                 "«1. [э]лектрон | Частица с отрицательным…»"},
-        BadFile{"title_capital", T + "Title: Урок\n1. [а]б | В.\n", 2,
+        BadFile{"title_capital", T + "Title: Урок\n1. [а]б | В.\n", 2, FileErrorKind::UnknownLine,
                 "в «Title:» заглавная буква: пишите «title: …» строчными буквами"},
-        BadFile{"title_capitals_and_blank", T + "TITLE : Урок\n1. [а]б | В.\n", 2,
+        BadFile{"title_capitals_and_blank", T + "TITLE : Урок\n1. [а]б | В.\n", 2, FileErrorKind::UnknownLine,
                 "в «TITLE :» заглавные буквы и пробел перед двоеточием: пишите «title: …» строчными "
                 "буквами, двоеточие сразу после слова"},
-        BadFile{"credit_blank", T + "credit\t: Я\n1. [а]б | В.\n", 2,
+        BadFile{"credit_blank", T + "credit\t: Я\n1. [а]б | В.\n", 2, FileErrorKind::UnknownLine,
                 "в «credit<U+0009>:» пробел перед двоеточием: пишите «credit: …», двоеточие сразу"},
-        BadFile{"title_without_colon", T + "title Урок\n1. [а]б | В.\n", 2,
+        BadFile{"title_without_colon", T + "title Урок\n1. [а]б | В.\n", 2, FileErrorKind::UnknownLine,
                 "после «title» нет двоеточия: пишите «title: …»"},
-        BadFile{"title_like_word", T + "titles: Урок\n1. [а]б | В.\n", 2, "непонятная строка «titles: Урок»"},
-        BadFile{"slot_repeated", T + "2. [а]б | В.\n2. [в]г | Д.\n", 3, "уже есть в строке 2"},
-        BadFile{"slot_out_of_order", T + "4. [а]б | В.\n3. [в]г | Д.\n", 3, "по возрастанию"},
-        BadFile{"no_rows", T + "# только название\n", 2, "нет ни одной строки"},
-        BadFile{"too_many_cells", T + Rows(10, "[д]остопримечательность"), 9, "210 букв"},
+        BadFile{"title_like_word", T + "titles: Урок\n1. [а]б | В.\n", 2, FileErrorKind::UnknownLine,
+                "непонятная строка «titles: Урок»"},
+        BadFile{"slot_repeated", T + "2. [а]б | В.\n2. [в]г | Д.\n", 3, FileErrorKind::RepeatedRow,
+                "уже есть в строке 2"},
+        BadFile{"slot_out_of_order", T + "4. [а]б | В.\n3. [в]г | Д.\n", 3, FileErrorKind::RowOutOfOrder,
+                "по возрастанию"},
+        BadFile{"no_rows", T + "# только название\n", 2, FileErrorKind::NoRows, "нет ни одной строки"},
+        BadFile{"too_many_cells", T + Rows(10, "[д]остопримечательность"), 9, FileErrorKind::TooManyCells,
+                "210 букв"},
         BadFile{"too_wide_by_one", T + "1. ааааааааааааааааааааааааа[а] | В.\n2. [б] | В.\n", 2,
-                "шире игрового поля на 1 столбец"},
+                FileErrorKind::TooWide, "шире игрового поля на 1 столбец"},
         BadFile{"too_wide_right", T + "1. аааааааааааа[а] | В.\n2. [б]ббббббббббббббб | В.\n", 3,
-                "шире игрового поля на 3 столбца"}),
+                FileErrorKind::TooWide, "шире игрового поля на 3 столбца"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The text in UTF-16, little- or big-endian; every character below U+10000.
@@ -293,28 +315,28 @@ TEST(PuzzleFile, AnErrorQuotesAnExcerptOfItsLine) {
 
 TEST(PuzzleFile, AFileNameIsShownWithoutItsControlCharacters) {
     FileErrors errors;
-    errors.Add({2, "m"});
+    errors.Add({2, FileErrorKind::UnknownLine, "m"});
     EXPECT_EQ(FormatFileErrors("урок\x1B[2J\xFF.crossword", errors),
               "урок<U+001B>[2J<0xFF>.crossword:2: m\n");
 }
 
 TEST(FileErrors, KeepTheFirstInLineOrderAndCountTheRest) {
     FileErrors errors;
-    for (int line = 10; line < 35; ++line) errors.Add({line, "late"});
-    errors.Add({12, "same line, after the others"});
-    errors.Add({1, "early"});
+    for (int line = 10; line < 35; ++line) errors.Add({line, FileErrorKind::UnknownLine, "late"});
+    errors.Add({12, FileErrorKind::UnknownLine, "same line, after the others"});
+    errors.Add({1, FileErrorKind::UnknownLine, "early"});
     EXPECT_EQ(errors.Count(), 27u);
     ASSERT_EQ(errors.Kept().size(), MaxReportedErrors);
-    EXPECT_EQ(errors.Kept()[0], (FileError{1, "early"}));
-    EXPECT_EQ(errors.Kept()[3], (FileError{12, "late"}));
-    EXPECT_EQ(errors.Kept()[4], (FileError{12, "same line, after the others"}));
+    EXPECT_EQ(errors.Kept()[0], (FileError{1, FileErrorKind::UnknownLine, "early"}));
+    EXPECT_EQ(errors.Kept()[3], (FileError{12, FileErrorKind::UnknownLine, "late"}));
+    EXPECT_EQ(errors.Kept()[4], (FileError{12, FileErrorKind::UnknownLine, "same line, after the others"}));
     EXPECT_EQ(errors.Kept().back().Line, 27);
     EXPECT_TRUE(FormatFileErrors("f", errors).ends_with("f:27: late\nf: и ещё 7 ошибок\n"));
 }
 
 TEST(FileWarnings, ReadLikeErrorsWithEachLineMarkedAsAWarning) {
     FileWarnings warnings;
-    for (int line = 1; line <= 22; ++line) warnings.Add({line, "w"});
+    for (int line = 1; line <= 22; ++line) warnings.Add({line, FileErrorKind::UnseenCharacter, "w"});
     const std::string report = FormatFileWarnings("урок\x1B.crossword", warnings);
     EXPECT_TRUE(report.starts_with("урок<U+001B>.crossword:1: предупреждение: w\n")) << report;
     EXPECT_TRUE(

@@ -44,7 +44,7 @@ TEST_P(CharacterInEveryText, WarnsOnItsLineExactlyWhenTheFontsLackIt) {
     const Character& c = GetParam();
     const std::string message = UnseenCharacterMessage(c.code);
     const std::vector<FileError> expected =
-        c.warns ? std::vector<FileError>{{1, message}, {2, message}, {3, message}} : std::vector<FileError>{};
+        c.warns ? std::vector<FileError>{{1, FileErrorKind::UnseenCharacter, message}, {2, FileErrorKind::UnseenCharacter, message}, {3, FileErrorKind::UnseenCharacter, message}} : std::vector<FileError>{};
     EXPECT_EQ(UnseenCharacters(WithText(std::u32string(1, c.code))), expected);
 }
 
