@@ -1,6 +1,6 @@
 #include "command_line.h"
 
-#include "version.h"
+#include "program_info.h"
 
 #include <optional>
 #include <string_view>

@@ -13,13 +13,11 @@
 #include "commands.h"
 #include "design_scale.h"
 #include "display_session.h"
-#include "end_before_qt_teardown.h"
-#include "frame_safe_close.h"
 #include "lesson_file.h"
 #include "letter_pad.h"
 #include "lost_display_message.h"
+#include "qt_session.h"
 #include "qt_text.h"
-#include "qt_translation.h"
 #include "restore_guardian.h"
 #include "run_maker.h"
 #include "shutdown_signals.h"
@@ -80,18 +78,13 @@ int EditCrossword(const std::string& file, char* argv[]) {
         return 1;
     }
     crossword::ReportLostDisplayInOneLine();
-    int qtArgc = 1;  // the arguments are the program's own, none for Qt
-    QApplication application(qtArgc, argv);
-    crossword::EndBeforeQtTeardown endBeforeQtTeardown;
-    QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
-    const crossword::FrameSafeClose frameSafeClose;
-    const auto qtTranslation = crossword::InstallQtTranslation();
+    crossword::QtSession qt(argv);
     // A logout, Ctrl+C or kill keeps the unsaved work and ends the game first.
     crossword::ShutdownSignals shutdownSignals;
     crossword::MakerSession maker(QFile::decodeName(file.c_str()));
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, &maker,
                      &crossword::MakerSession::EndNow);
-    return endBeforeQtTeardown.Status(maker.Run());
+    return qt.Status(maker.Run());
 }
 
 }  // namespace
@@ -130,16 +123,7 @@ int main(int argc, char* argv[]) {
     auto guardian = crossword::RestoreGuardian::Start();
     // Fonts and pictures get ready on other threads while QApplication starts.
     crossword::StartupPreload preload;
-    int qtArgc = 1;  // the arguments are the program's own, none for Qt
-    QApplication application(qtArgc, argv);
-    // Destroyed just before the application: under Wayland the program ends there.
-    crossword::EndBeforeQtTeardown endBeforeQtTeardown;
-    // Wayland's app_id and X's desktop-file hint: the desktop entry's name and icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("crossword-zelmarit"));
-    // Under Wayland a window closes only between two of its frames: Qt 6.4 could abort otherwise.
-    const crossword::FrameSafeClose frameSafeClose;
-    // Before the file's message window, whose buttons are Qt's.
-    const auto qtTranslation = crossword::InstallQtTranslation();
+    crossword::QtSession qt(argv);
     // A file that cannot be played says why, before anything else: in its
     // own message window, or, where a crossword already runs full screen
     // above every other window, in that crossword's.
@@ -154,16 +138,16 @@ int main(int argc, char* argv[]) {
         // set-up on the other thread must be over by then, or the two race.
         preload.AwaitFonts();
         if (instance.claim() == crossword::SingleInstance::Claim::HandedOver)
-            return endBeforeQtTeardown.Status(lesson ? lesson->ExitStatus() : crossword::ExitOk);
+            return qt.Status(lesson ? lesson->ExitStatus() : crossword::ExitOk);
         std::fputs(
             "crossword: на этом экране уже открыт кроссворд, но он не ответил вовремя; второй не запущен\n",
             stderr);
-        return endBeforeQtTeardown.Status(playable ? 1 : ShowFileProblemsUntilClosed(*lesson));
+        return qt.Status(playable ? 1 : ShowFileProblemsUntilClosed(*lesson));
     }
     if (!playable) {
         // The message window plays nothing: while it is open, a later start plays.
         instance.Release();
-        return endBeforeQtTeardown.Status(ShowFileProblemsUntilClosed(*lesson));
+        return qt.Status(ShowFileProblemsUntilClosed(*lesson));
     }
     // A logout, Ctrl+C or kill closes the window the normal way, and so
     // the display is restored below.
@@ -200,9 +184,9 @@ int main(int argc, char* argv[]) {
 
     Form1->show();
     Form1->activateWindow();
-    const int status = application.exec();
+    const int status = QApplication::exec();
     Form2.reset();
     Form1.reset();
     // And the display session restores the display.
-    return endBeforeQtTeardown.Status(status);
+    return qt.Status(status);
 }

@@ -1,6 +1,7 @@
 #include "single_instance.h"
 
 #include "display_key.h"
+#include "program_info.h"
 #include "unix_socket.h"
 #include "window_system.h"
 
@@ -39,8 +40,8 @@ QString DisplayKey() {
 // runtime folder (mode 0700; Qt makes one when the session has none), so no
 // other user can take or block the name.
 QString BasePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) +
-           QStringLiteral("/crossword-zelmarit-") + DisplayKey();
+    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + u'/' +
+           QLatin1StringView(ApplicationId) + u'-' + DisplayKey();
 }
 
 // A second start's call, read as its request comes in, never waited for;

@@ -1,7 +1,7 @@
 #include "maker_help.h"
 
 #include "plain_message.h"
-#include "version.h"
+#include "program_info.h"
 
 namespace crossword {
 

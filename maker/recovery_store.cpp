@@ -16,6 +16,7 @@
 
 #include "atomic_file.h"
 #include "bounded_file.h"
+#include "program_info.h"
 #include "system_error_text.h"
 
 namespace crossword {
@@ -48,7 +49,7 @@ QString RecoveryFolder() {
     // The base directory specification: a relative path is to be ignored.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::home().filePath(QStringLiteral(".local/state"));
-    return QDir(state).filePath(QStringLiteral("crossword-zelmarit"));
+    return QDir(state).filePath(QLatin1StringView(ApplicationId));
 }
 
 QString WhenMade(const RecoveryCopy& copy) {

@@ -10,6 +10,7 @@
 
 #include "atomic_file.h"
 #include "bounded_file.h"
+#include "program_info.h"
 
 namespace crossword {
 
@@ -20,8 +21,8 @@ void SayOnStderr(const QString& line) { std::fprintf(stderr, "crossword: %s\n", 
 }  // namespace
 
 QString MakerSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/crossword-zelmarit/maker.conf");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           QLatin1StringView(ApplicationId) + QStringLiteral("/maker.conf");
 }
 
 MakerSettings LoadMakerSettings() {
