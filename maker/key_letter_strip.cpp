@@ -5,19 +5,16 @@
 
 #include <algorithm>
 
+#include "design_colours.h"
+#include "puzzle.h"
 #include "qt_text.h"
 
 namespace crossword {
 
 namespace {
 
-// The board's colours: its key column and its current cell.
-const QColor KeyCellColour(210, 250, 250);
-const QColor HoverColour(250, 250, 170);
 const QColor KeyFrameColour(0, 120, 130);
 const QColor WrongLetterColour(200, 0, 0);
-
-bool Typable(char32_t c) { return c >= U'а' && c <= U'я'; }
 
 }  // namespace
 
@@ -75,9 +72,11 @@ void KeyLetterStrip::paintEvent(QPaintEvent*) {
         const char32_t letter = answer_[static_cast<std::size_t>(i - 1)];
         const bool key = i == keyLetter_;
         painter.setPen(key ? QPen(KeyFrameColour, 2) : QPen(palette().color(QPalette::Mid)));
-        painter.setBrush(key ? KeyCellColour : i == hovered_ ? HoverColour : palette().color(QPalette::Base));
+        painter.setBrush(key             ? KeyCellColour()
+                         : i == hovered_ ? CurrentCellColour()
+                                         : palette().color(QPalette::Base));
         painter.drawRect(key ? cell.adjusted(1, 1, -1, -1) : cell.adjusted(0, 0, -1, -1));
-        painter.setPen(Typable(letter) ? palette().color(QPalette::Text) : WrongLetterColour);
+        painter.setPen(IsEntryLetter(letter) ? palette().color(QPalette::Text) : WrongLetterColour);
         painter.drawText(cell, Qt::AlignCenter, ToQString(std::u32string(1, letter)));
     }
 }

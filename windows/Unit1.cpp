@@ -14,6 +14,7 @@
 #include "Unit2.h"
 #include "cell_edit.h"
 #include "credit.h"
+#include "design_colours.h"
 #include "design_fonts.h"
 #include "embossed_label.h"
 #include "full_screen_keeper.h"
@@ -26,7 +27,6 @@ namespace crossword {
 
 namespace {
 
-const QColor Maroon(0x80, 0x00, 0x00);
 // Around the form, where the monitor shows beyond it.
 const QColor MarginColour(0x20, 0x20, 0x20);
 
@@ -120,7 +120,7 @@ void TForm1::CreateDesignedControls() {
     Label1->setEnabled(false);
 
     Label2 = NewLabel(ClientArea, QStringLiteral("заголовок"), TitleFont(), {64, 60, TitleWidth, 43});
-    Colour(Label2, Maroon);
+    Colour(Label2, DesignMaroon());
 
     const QFont numberFont = Arial(19);
     for (int r = 1; r <= RowCount; ++r)
@@ -145,7 +145,7 @@ void TForm1::CreateDesignedControls() {
     clueLine(1);
     Label3 = NewLabel(ClientArea, QStringLiteral("по горизонтали"), TimesBoldItalic(21), {72, 480, 850, 25});
     Label3->setWordWrap(true);
-    Colour(Label3, Maroon);
+    Colour(Label3, DesignMaroon());
     for (int r = 2; r <= RowCount; ++r) clueLine(r);
 
     const QFont buttonFont = Arial(16);

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "monitor_geometry.h"
 #include "game.h"
+#include "monitor_geometry.h"
 
 class QLabel;
 class QMessageBox;
@@ -113,7 +113,7 @@ private:
     std::optional<Game> game_;
     std::vector<TEdit*> Cells;
     QImage Image2;
-    QPointer<TForm2> Form2;  // null once the dialog is gone
+    QPointer<TForm2> Form2;            // null once the dialog is gone
     QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed
     QPointer<QMessageBox> notice_;
     int openMessages_ = 0;

@@ -3,12 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "design_colours.h"
+
 namespace crossword {
 
-QColor ToQColor(TColor color, const QColor& systemColor) {
-    if (color < 0) return systemColor;
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
+QColor ToQColor(TColor color, const QColor& systemColor) { return color < 0 ? systemColor : ToQColor(color); }
 
 TEdit::TEdit(int tag, QWidget* parent) : QLineEdit(parent), tag_(tag) {
     setFrame(false);

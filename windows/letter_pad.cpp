@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "cell_entry.h"
+#include "design_colours.h"
 #include "design_fonts.h"
 
 namespace crossword {
@@ -22,9 +23,6 @@ const QColor PanelFill(253, 246, 230);
 const QColor FrameBrown(128, 62, 29);
 const QColor GiltLine(201, 160, 104);
 const QColor Parchment(239, 221, 181);
-const QColor Maroon(0x80, 0x00, 0x00);
-// A pressed key lights up as the current cell does.
-const QColor PressedKey(250, 250, 170);
 
 QRect ToQRect(const PadBox& box) { return {box.Left, box.Top, box.Width, box.Height}; }
 
@@ -52,7 +50,7 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), isDown() ? PressedKey : QColor(Qt::white));
+        painter.fillRect(rect(), isDown() ? CurrentCellColour() : QColor(Qt::white));
         painter.setPen(Qt::black);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
         if (key_ == BackspaceKey) {
@@ -75,7 +73,7 @@ private:
         sign.lineTo(c + QPointF(14, 10));
         sign.lineTo(c + QPointF(-7, 10));
         sign.closeSubpath();
-        painter.setPen(QPen(Maroon, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(DesignMaroon(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(sign);
         painter.drawLine(c + QPointF(-1, -5), c + QPointF(9, 5));
         painter.drawLine(c + QPointF(-1, 5), c + QPointF(9, -5));
