@@ -12,6 +12,8 @@ MonitorGeometry FixedDisplayMode::PrimaryMonitor() {
     return {geometry.x(), geometry.y(), geometry.width(), geometry.height()};
 }
 
-MonitorGeometry FixedDisplayMode::SetScreenResolution(std::uint16_t, std::uint16_t) { return PrimaryMonitor(); }
+MonitorGeometry FixedDisplayMode::SetScreenResolution(std::uint16_t, std::uint16_t) {
+    return PrimaryMonitor();
+}
 
 }  // namespace crossword

@@ -98,10 +98,10 @@ std::vector<Xid> OutputsStillThere(const Snapshot& snapshot, const CrtcSetting& 
     for (Xid id : saved.outputs) {
         const OutputInfo* output = FindById(snapshot.outputs, id);
         if (!output) {
-            problems.push_back("output " + Hex(id) + " is gone");
+            problems.push_back("выхода " + Hex(id) + " больше нет");
         } else if (!Contains(output->crtcs, saved.crtc) ||
                    (saved.mode && !Contains(output->modes, saved.mode))) {
-            problems.push_back(output->name + " can no longer show its mode");
+            problems.push_back("монитор " + output->name + " больше не показывает свой режим");
         } else {
             kept.push_back(id);
         }
@@ -200,16 +200,17 @@ RestorePlan PlanRestore(const Snapshot& snapshot, const Settings& saved) {
     for (const CrtcSetting& crtc : saved.crtcs) {
         CrtcSetting* now = FindCrtc(plan.target.crtcs, crtc.crtc);
         if (!now) {
-            plan.problems.push_back("CRTC " + Hex(crtc.crtc) + " is gone");
+            plan.problems.push_back("контроллера CRTC " + Hex(crtc.crtc) + " больше нет");
             continue;
         }
         if (crtc.mode && !FindById(snapshot.modes, crtc.mode)) {
-            plan.problems.push_back("mode " + Hex(crtc.mode) + " of CRTC " + Hex(crtc.crtc) + " is gone");
+            plan.problems.push_back("режима " + Hex(crtc.mode) + " контроллера CRTC " + Hex(crtc.crtc) +
+                                    " больше нет");
             continue;
         }
         std::vector<Xid> outputs = OutputsStillThere(snapshot, crtc, plan.problems);
         if (crtc.mode && outputs.empty()) {
-            plan.problems.push_back("CRTC " + Hex(crtc.crtc) + " has no output left to show");
+            plan.problems.push_back("у контроллера CRTC " + Hex(crtc.crtc) + " не осталось мониторов");
             continue;
         }
         *now = crtc;
@@ -223,8 +224,9 @@ RestorePlan PlanRestore(const Snapshot& snapshot, const Settings& saved) {
         plan.target.screen = {std::max(box.Width, saved.screen.Width),
                               std::max(box.Height, saved.screen.Height)};
         plan.target.millimetres = MillimetresFor(snapshot, plan.target.screen);
-        plan.problems.push_back("the screen grows to " + std::to_string(plan.target.screen.Width) + "x" +
-                                std::to_string(plan.target.screen.Height) + " to hold every monitor");
+        plan.problems.push_back("экран увеличен до " + std::to_string(plan.target.screen.Width) + "×" +
+                                std::to_string(plan.target.screen.Height) +
+                                ", чтобы на нём уместились все мониторы");
     }
     return plan;
 }

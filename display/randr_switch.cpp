@@ -52,7 +52,7 @@ std::string Send(xcb_connection_t* connection, xcb_window_t root, const Snapshot
                                               static_cast<std::uint32_t>(step.millimetres.Height));
         std::unique_ptr<xcb_generic_error_t, FreeReply> error(xcb_request_check(connection, cookie));
         if (!error) return "";
-        return "the screen refused " + std::to_string(step.screen.Width) + "x" +
+        return "экран не принял размер " + std::to_string(step.screen.Width) + "×" +
                std::to_string(step.screen.Height);
     }
     const CrtcSetting& crtc = step.crtc;
@@ -63,7 +63,7 @@ std::string Send(xcb_connection_t* connection, xcb_window_t root, const Snapshot
     const auto reply =
         Take<xcb_randr_set_crtc_config_reply_t>(connection, cookie, xcb_randr_set_crtc_config_reply);
     if (reply && reply->status == XCB_RANDR_SET_CONFIG_SUCCESS) return "";
-    return "CRTC " + Hex(crtc.crtc) + " refused its setting";
+    return "контроллер CRTC " + Hex(crtc.crtc) + " не принял свою настройку";
 }
 
 // Carries out the steps in order, going on past a refused one.

@@ -2,8 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "restore_guardian.h"
 #include "randr_switch.h"  // Xlib after Qt: its macros break Qt's headers
+#include "restore_guardian.h"
 
 #include <cstdio>
 
@@ -60,7 +60,7 @@ void XrandrDisplayMode::Restore() {
     saved_.reset();
     if (watcher_) watcher_(nullptr);
     if (problems.empty()) return;
-    std::string report = "crossword: the display could not be put back as it was";
+    std::string report = "crossword: экран возвращён в прежний режим не полностью";
     char separator = ':';
     for (const std::string& problem : problems) {
         (report += separator) += ' ' + problem;

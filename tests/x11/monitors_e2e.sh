@@ -189,7 +189,7 @@ changed_meanwhile)
     done
     # The program says once what it could not put back.
     run_case clone_in_own_mode escape projector_gone "*DUMMY0:1280x1024+0+0"
-    expect "the report" 1 "$(grep -c 'could not be put back' "$x_server_dir/program.out")"
+    expect "the report" 1 "$(grep -c 'экран возвращён в прежний режим не полностью' "$x_server_dir/program.out")"
     ;;
 *)
     echo "monitors_e2e.sh: unknown scenario $scenario" >&2

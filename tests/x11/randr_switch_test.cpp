@@ -27,7 +27,7 @@ TEST(DummyServerRestore, SurvivesSettingsTheServerRefusesAndNamesThem) {
     const std::vector<std::string> problems = Restore(display, saved);
 
     const auto refused = std::count_if(problems.begin(), problems.end(), [](const std::string& problem) {
-        return problem.find("refused") != std::string::npos;
+        return problem.find("не принял") != std::string::npos;
     });
     EXPECT_EQ(refused, 2) << ::testing::PrintToString(problems);
     // The connection still works, and the display is as it was.
