@@ -30,9 +30,12 @@ bool HasShownDialog(const QWidget& window) {
 
 }  // namespace
 
+bool QtNeedsFrameSafeClose(const QVersionNumber& runtime) { return runtime < QVersionNumber(6, 5); }
+
 FrameSafeClose::FrameSafeClose(Platforms platforms) {
     if (platforms == Platforms::Wayland &&
-        !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+         !QtNeedsFrameSafeClose(QVersionNumber::fromString(QLatin1StringView(qVersion())))))
         return;
     waitLimit_.setSingleShot(true);
     waitLimit_.setInterval(kFrameWaitMs);

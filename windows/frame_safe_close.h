@@ -1,8 +1,8 @@
-// Closes windows only between two frames under Qt's Wayland plugin. Qt 6.4
-// takes the compositor's "frame done" on a thread of its own and destroys
-// the window's frame callback there without a lock, while hiding the window
-// on this thread destroys the same callback: should "done" come in that
-// moment, the callback is destroyed twice and libwayland aborts the program
+// Closes windows only between two frames under Qt's Wayland plugin, in the
+// Qt versions that need it (QtNeedsFrameSafeClose). Qt 6.4 takes the compositor's "frame done" on a thread of
+// its own and destroys the window's frame callback there without a lock, while hiding the window on this
+// thread destroys the same callback: should "done" come in that moment, the callback is destroyed twice and
+// libwayland aborts the program
 // (`wl_proxy_unref: Assertion 'proxy->refcount > 0' failed`). So a window's
 // close waits until Qt has taken the callback, which Qt tells by delivering
 // the window's update request; the window draws nothing meanwhile, so that
@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QVersionNumber>
 
 #include <vector>
 
@@ -21,13 +22,20 @@ class QWidget;
 
 namespace crossword {
 
+// Whether the Qt the program runs on destroys a window's frame callback on
+// two threads at once. Qt's Wayland plugin takes that callback under the
+// window's lock from 6.5 on (qtwayland change 445585, November 2022); the
+// versions before it need the close held back. It is Qt's plugin at run
+// time that matters, not the headers the program was built with.
+bool QtNeedsFrameSafeClose(const QVersionNumber& runtime);
+
 class FrameSafeClose : public QObject {
     Q_OBJECT
 public:
     enum class Platforms { Wayland, All };
 
     // Watches the close of every window from now on, under Qt's Wayland
-    // plugin only, or on every platform (for tests). Create it after the
+    // plugin of a version that needs it only, or on every platform (for tests). Create it after the
     // QApplication, before the windows close.
     explicit FrameSafeClose(Platforms platforms = Platforms::Wayland);
 

@@ -150,5 +150,14 @@ TEST(FrameSafeClose, OnlyUnderWaylandByDefault) {
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST(FrameSafeClose, IsNeededOnlyBeforeQtTakesTheFrameCallbackUnderItsLock) {
+    const std::pair<const char*, bool> cases[] = {
+        {"6.4.2", true}, {"6.4.3", true}, {"6.2.4", true}, {"6.5.0", false}, {"6.5", false}, {"6.8.3", false},
+    };
+    for (const auto& [version, needed] : cases)
+        EXPECT_EQ(QtNeedsFrameSafeClose(QVersionNumber::fromString(QLatin1StringView(version))), needed)
+            << version;
+}
+
 }  // namespace
 }  // namespace crossword
