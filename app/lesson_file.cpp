@@ -5,6 +5,7 @@
 #include "bounded_file.h"
 #include "command_line.h"
 #include "file_errors_window.h"
+#include "qt_text.h"
 #include "text_fit.h"
 #include "unseen_characters.h"
 #include "visible_text.h"
@@ -74,6 +75,12 @@ bool CheckBeforePlay(LessonFile& lesson) {
     if (CheckForPlay(lesson)) return true;
     ShowFileProblems(lesson);
     return false;
+}
+
+HandOverRequest HandOverRequestFor(const std::optional<LessonFile>& lesson, bool playable) {
+    if (!lesson) return {};
+    if (!playable) return {std::nullopt, FileProblemsText(*lesson).toStdString()};
+    return {ToQString(lesson->File.puzzle().Title).toStdString(), std::nullopt};
 }
 
 }  // namespace crossword

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bounded_file.h"
+#include "hand_over.h"
 #include "puzzle_file.h"
 
 namespace crossword {
@@ -60,6 +61,11 @@ std::unique_ptr<QMessageBox> FileProblemsWindow(const LessonFile& lesson);
 
 // Shows that window until it is closed.
 void ShowFileProblems(const LessonFile& lesson);
+
+// What a second start asks of the crossword that runs: to come to the
+// front; with a file it can play, to tell the pupil which crossword that
+// was (its title); with one it cannot, to show what is wrong with it.
+HandOverRequest HandOverRequestFor(const std::optional<LessonFile>& lesson, bool playable);
 
 // CheckForPlay, then ShowFileProblems when the crossword cannot be played.
 bool CheckBeforePlay(LessonFile& lesson);

@@ -27,16 +27,6 @@
 
 namespace {
 
-// What a second start asks of the crossword that runs: to come to the
-// front, and with a file, to tell the pupil which crossword that was, or
-// what is wrong with the file.
-crossword::HandOverRequest HandOverRequestFor(const std::optional<crossword::LessonFile>& lesson,
-                                              bool playable) {
-    if (!lesson) return {};
-    if (!playable) return {std::nullopt, crossword::FileProblemsText(*lesson).toStdString()};
-    return {crossword::ToQString(lesson->File.puzzle().Title).toStdString(), std::nullopt};
-}
-
 QString AnotherCrosswordMessage(const QString& running, const QString& asked) {
     return QStringLiteral(
                "Сейчас открыт кроссворд «%1». Чтобы играть в «%2», закройте этот кроссворд и "
@@ -132,7 +122,7 @@ int main(int argc, char* argv[]) {
         preload.AwaitFonts();
         playable = crossword::CheckForPlay(*lesson);
     }
-    crossword::SingleInstance instance(HandOverRequestFor(lesson, playable));
+    crossword::SingleInstance instance(crossword::HandOverRequestFor(lesson, playable));
     if (instance.claim() != crossword::SingleInstance::Claim::Taken) {
         // Qt's font database ends fontconfig when the application goes: its
         // set-up on the other thread must be over by then, or the two race.

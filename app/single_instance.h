@@ -28,6 +28,9 @@ public:
     // Call once the QGuiApplication exists and before anything touches the
     // display.
     explicit SingleInstance(const HandOverRequest& request = {});
+    // The same with the lock and the socket at `base` + ".lock" and
+    // ".socket", whatever the display (for tests).
+    SingleInstance(const QString& base, const HandOverRequest& request);
     ~SingleInstance() override;
 
     Claim claim() const { return claim_; }
@@ -48,8 +51,6 @@ signals:
     void fileMistakesRequested(const QString& text);
 
 private:
-    // The lock and the socket take their paths from that one base.
-    SingleInstance(const QString& base, const HandOverRequest& request);
 
     Claim HandOver(const HandOverRequest& request);
     void Listen();

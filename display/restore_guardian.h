@@ -5,6 +5,7 @@
 
 #include "display_mode.h"
 #include "randr_plan.h"
+#include "restore_point.h"
 
 #include <sys/types.h>
 
@@ -13,23 +14,23 @@
 
 namespace crossword {
 
-class RestoreGuardian {
+class RestoreGuardian : public RestoreGuard {
 public:
     // Forks the guardian. Call first thing in main, before QApplication
     // exists, while the process still has a single thread.
     static RestoreGuardian Start();
     // Lets the guardian go (it switches back only if still armed) and
     // waits a moment for it to end.
-    ~RestoreGuardian();
+    ~RestoreGuardian() override;
     RestoreGuardian(const RestoreGuardian&) = delete;
     RestoreGuardian& operator=(const RestoreGuardian&) = delete;
 
     // Should the program end from now on, the guardian puts those settings
     // back into that display (as XrandrDisplayMode's restore does).
-    void Arm(const randr::Settings& saved, const std::string& displayName);
+    void Arm(const randr::Settings& saved, const std::string& displayName) override;
     // The program has put the display back itself: the guardian ends at
     // once, and cannot be armed again.
-    void Disarm();
+    void Disarm() override;
     // The guardian's process, or -1 when it could not be started.
     pid_t Pid() const { return pid_; }
 

@@ -34,31 +34,19 @@ XrandrDisplayMode::~XrandrDisplayMode() { XCloseDisplay(display_); }
 MonitorGeometry XrandrDisplayMode::PrimaryMonitor() { return randr::PrimaryMonitor(display_); }
 
 MonitorGeometry XrandrDisplayMode::SetScreenResolution(std::uint16_t width, std::uint16_t height) {
-    return randr::SwitchTo(display_, {width, height}, [this](const randr::Settings& changed) {
-        if (saved_) {
-            randr::Merge(*saved_, changed);
-        } else {
-            saved_ = changed;
-        }
-        if (watcher_) watcher_(&*saved_);
-    });
+    return randr::SwitchTo(display_, {width, height},
+                           [this](const randr::Settings& changed) { restorePoint_.Changed(changed); });
 }
 
 void XrandrDisplayMode::GuardWith(RestoreGuardian& guardian) {
-    WatchRestorePoint([&guardian, name = DisplayName()](const randr::Settings* saved) {
-        if (saved) {
-            guardian.Arm(*saved, name);
-        } else {
-            guardian.Disarm();
-        }
-    });
+    GuardWith(static_cast<RestoreGuard&>(guardian));
 }
 
 void XrandrDisplayMode::Restore() {
-    if (!saved_) return;
-    const std::vector<std::string> problems = randr::Restore(display_, *saved_);
-    saved_.reset();
-    if (watcher_) watcher_(nullptr);
+    const randr::Settings* saved = restorePoint_.Saved();
+    if (!saved) return;
+    const std::vector<std::string> problems = randr::Restore(display_, *saved);
+    restorePoint_.Restored();
     if (problems.empty()) return;
     std::string report = "crossword: экран возвращён в прежний режим не полностью";
     char separator = ':';

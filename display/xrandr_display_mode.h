@@ -4,6 +4,7 @@
 
 #include "display_mode.h"
 #include "randr_plan.h"
+#include "restore_point.h"
 
 #include <functional>
 #include <memory>
@@ -32,14 +33,12 @@ public:
     // Puts back what the switches changed, from one read of the
     // configuration, and reports on stderr, once, whatever could not be put back.
     void Restore() override;
-    // The guardian is armed with what the watcher below is told.
+    // The guardian is armed with what a restore would put back: just before
+    // a switch first changes the display (the server is grabbed then), and
+    // again whenever a later switch adds to it; disarmed once Restore has
+    // put it back.
     void GuardWith(RestoreGuardian& guardian) override;
-
-    // Told what a restore would put back: just before a switch first changes
-    // the display (the server is grabbed then), and again whenever a later
-    // switch adds to it; told nullptr once Restore has put it back.
-    using RestorePointWatcher = std::function<void(const randr::Settings* saved)>;
-    void WatchRestorePoint(RestorePointWatcher watcher) { watcher_ = std::move(watcher); }
+    void GuardWith(RestoreGuard& guard) { restorePoint_.GuardWith(guard, DisplayName()); }
 
     // The display's name, for another process to connect to the same one.
     std::string DisplayName() const;
@@ -49,8 +48,7 @@ private:
 
     Display* display_;
     // What the switches changed, to be put back.
-    std::optional<randr::Settings> saved_;
-    RestorePointWatcher watcher_;
+    RestorePoint restorePoint_;
 };
 
 }  // namespace crossword

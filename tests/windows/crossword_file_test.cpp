@@ -111,6 +111,27 @@ TEST(CrosswordFileWindow, ABadFileShowsEveryErrorInAMessageWindow) {
     EXPECT_TRUE(shown.plain);
 }
 
+// What a second start asks of the crossword that runs, for each kind of file it was given.
+TEST(CrosswordFileHandOver, AsksForTheFrontTheTitleOrTheMistakes) {
+    QTemporaryDir dir;
+    const std::string good = dir.filePath("физика.crossword").toStdString(),
+                      bad = dir.filePath("урок.crossword").toStdString();
+    std::ofstream(good) << "title: Физика\n1. [к]от | Зверь.\n";
+    std::ofstream(bad) << "title: Урок\n1. кот | Зверь.\n";
+    EXPECT_EQ(HandOverRequestFor(std::nullopt, true), HandOverRequest{});
+
+    std::optional<LessonFile> lesson = ReadLessonFile(good);
+    EXPECT_EQ(HandOverRequestFor(lesson, CheckForPlay(*lesson)), (HandOverRequest{"Физика", std::nullopt}));
+
+    lesson = ReadLessonFile(bad);
+    const auto request = HandOverRequestFor(lesson, CheckForPlay(*lesson));
+    EXPECT_EQ(request.Title, std::nullopt);
+    ASSERT_TRUE(request.Mistakes);
+    EXPECT_NE(request.Mistakes->find(bad + ":2: в ответе «кот» нет буквы в квадратных скобках"),
+              std::string::npos)
+        << *request.Mistakes;
+}
+
 // A file given to play that cannot be read says why in the same window.
 TEST(CrosswordFileWindow, AFileThatCannotBeReadShowsWhyInTheMessageWindow) {
     QTemporaryDir dir;

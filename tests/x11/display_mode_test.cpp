@@ -83,9 +83,14 @@ TEST_F(DummyServer, ChangesNothingForAModeItDoesNotHave) {
 // (The server is grabbed while it is given, so the observer cannot look then.)
 TEST_F(DummyServer, TellsWhatToRestoreBeforeTheSwitchAndWhenItIsRestored) {
     auto& xrandr = dynamic_cast<XrandrDisplayMode&>(*mode_);
-    std::vector<std::optional<randr::Settings>> told;
-    xrandr.WatchRestorePoint(
-        [&](const randr::Settings* saved) { told.push_back(saved ? std::optional(*saved) : std::nullopt); });
+    // Each arming's settings, and nullopt for a disarming.
+    struct Recorder : RestoreGuard {
+        std::vector<std::optional<randr::Settings>> told;
+        void Arm(const randr::Settings& saved, const std::string&) override { told.push_back(saved); }
+        void Disarm() override { told.push_back(std::nullopt); }
+    } guard;
+    auto& told = guard.told;
+    xrandr.GuardWith(guard);
     const struct {
         ScreenSize to;
         std::size_t toldSoFar;
