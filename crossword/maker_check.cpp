@@ -108,8 +108,8 @@ void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& li
 
 // The errors only the whole file shows: the lines the form does not show, a
 // missing title or rows, the board's cells and width.
-void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerError>& errors) {
-    const auto parse = ParsePuzzleFile(JoinLines({}, lines));
+void CheckWholeFile(const std::vector<ComposedLine>& lines, const PuzzleFileParse& parse,
+                    std::vector<MakerError>& errors) {
     for (const FileError& e : parse.Errors.Kept()) {
         const bool inFile = e.Line >= 1 && static_cast<std::size_t>(e.Line) <= lines.size();
         const auto field = inFile ? FieldOf(lines[static_cast<std::size_t>(e.Line - 1)]) : std::nullopt;
@@ -130,15 +130,37 @@ void CheckWholeFile(const std::vector<ComposedLine>& lines, std::vector<MakerErr
 auto FormOrder(const MakerField& f) { return std::tuple(f.kind == Kind::Line, f.row, f.kind, f.line); }
 
 // The rows with a mistake of their own, index r - 1.
-std::array<bool, RowCount> FaultyRows(const MakerForm& form, const std::vector<ComposedLine>& lines) {
-    std::vector<MakerError> errors;
-    CheckLines(form, lines, errors);
-    CheckKeyword(form, errors);
+std::array<bool, RowCount> FaultyRows(const std::vector<MakerError>& ownErrors) {
     std::array<bool, RowCount> faulty{};
-    for (const MakerError& e : errors)
+    for (const MakerError& e : ownErrors)
         if (e.field.kind == Kind::Answer || e.field.kind == Kind::Clue)
             faulty[static_cast<std::size_t>(e.field.row - 1)] = true;
     return faulty;
+}
+
+// The file without the faulty rows, then without rows from the bottom up
+// until its letters fit the board's cells; the whole file's parse serves
+// when nothing is left out.
+PuzzleFile Preview(const std::vector<ComposedLine>& lines, const std::array<bool, RowCount>& faulty,
+                   const PuzzleFileParse& whole) {
+    std::vector<ComposedLine> shown = lines;
+    bool leftOut = false;
+    for (ComposedLine& line : shown)
+        if (!line.content.empty() &&
+            (line.kind == MakerLine::Kind::Stray ||
+             (line.kind == MakerLine::Kind::Row && faulty[static_cast<std::size_t>(line.row - 1)]))) {
+            line.content.clear();
+            leftOut = true;
+        }
+    for (std::optional<PuzzleFileParse> parse;; leftOut = true) {
+        if (leftOut) parse = ParsePuzzleFile(JoinLines({}, shown));
+        const PuzzleFile& file = parse ? parse->File : whole.File;
+        const Puzzle& puzzle = file.puzzle();
+        if (FitsCellCapacity(puzzle)) return file;
+        int last = RowCount;
+        while (!puzzle.used(last)) --last;
+        shown[static_cast<std::size_t>(file.RowLine(last) - 1)].content.clear();
+    }
 }
 
 }  // namespace
@@ -156,32 +178,21 @@ MakerField FieldOfReaderError(FileErrorKind kind, const MakerField& lineField) {
     }
 }
 
-std::vector<MakerError> CheckForm(const MakerForm& form, const std::vector<ComposedLine>& lines) {
-    std::vector<MakerError> errors;
-    CheckLines(form, lines, errors);
-    CheckWholeFile(lines, errors);
-    CheckKeyword(form, errors);
-    std::stable_sort(errors.begin(), errors.end(), [](const MakerError& a, const MakerError& b) {
+FormCheck CheckForm(const MakerForm& form, const std::vector<ComposedLine>& lines) {
+    std::vector<MakerError> own, keyword;
+    CheckLines(form, lines, own);
+    CheckKeyword(form, keyword);
+    auto faulty = FaultyRows(own);
+    for (std::size_t r = 0; r < RowCount; ++r) faulty[r] = faulty[r] || FaultyRows(keyword)[r];
+    auto whole = ParsePuzzleFile(JoinLines({}, lines));
+    FormCheck check{std::move(own), {}, Preview(lines, faulty, whole)};
+    CheckWholeFile(lines, whole, check.errors);
+    check.errors.insert(check.errors.end(), keyword.begin(), keyword.end());
+    std::stable_sort(check.errors.begin(), check.errors.end(), [](const MakerError& a, const MakerError& b) {
         return FormOrder(a.field) < FormOrder(b.field);
     });
-    return errors;
-}
-
-PuzzleFile PreviewForm(const MakerForm& form, const std::vector<ComposedLine>& lines) {
-    const auto faulty = FaultyRows(form, lines);
-    std::vector<ComposedLine> shown = lines;
-    for (ComposedLine& line : shown)
-        if (line.kind == MakerLine::Kind::Stray ||
-            (line.kind == MakerLine::Kind::Row && faulty[static_cast<std::size_t>(line.row - 1)]))
-            line.content.clear();
-    for (;;) {
-        auto parse = ParsePuzzleFile(JoinLines({}, shown));
-        const Puzzle& puzzle = parse.File.puzzle();
-        if (FitsCellCapacity(puzzle)) return parse.File;
-        int last = RowCount;
-        while (!puzzle.used(last)) --last;
-        shown[static_cast<std::size_t>(parse.File.RowLine(last) - 1)].content.clear();
-    }
+    check.file = std::move(whole.File);
+    return check;
 }
 
 }  // namespace crossword

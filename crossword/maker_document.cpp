@@ -194,22 +194,36 @@ char32_t MakerDocument::KeywordLetterFor(int r) const {
     return IsRow(r) ? AlignKeyword(state_.form)[static_cast<std::size_t>(r - 1)] : 0;
 }
 
-std::vector<MakerError> MakerDocument::Errors() const {
-    return CheckForm(state_.form, ComposeFile(*state_.source, state_.form));
+struct MakerDocument::Analysis {
+    std::vector<ComposedLine> lines;
+    std::string fileText;
+    FormCheck check;
+};
+
+const MakerDocument::Analysis& MakerDocument::Analysed() const {
+    if (!analysis_ || !(analysedState_ == state_)) {
+        auto lines = ComposeFile(*state_.source, state_.form);
+        std::string text = JoinLines(state_.source->byteOrderMark, lines);
+        FormCheck check = CheckForm(state_.form, lines);
+        analysis_ =
+            std::make_shared<const Analysis>(Analysis{std::move(lines), std::move(text), std::move(check)});
+        analysedState_ = state_;
+    }
+    return *analysis_;
 }
 
-bool MakerDocument::Playable() const { return Errors().empty(); }
+std::vector<MakerError> MakerDocument::Errors() const { return Analysed().check.errors; }
 
-std::string MakerDocument::FileText() const {
-    return JoinLines(state_.source->byteOrderMark, ComposeFile(*state_.source, state_.form));
-}
+bool MakerDocument::Playable() const { return Analysed().check.errors.empty(); }
 
-PuzzleFile MakerDocument::Preview() const {
-    return PreviewForm(state_.form, ComposeFile(*state_.source, state_.form));
-}
+std::string MakerDocument::FileText() const { return Analysed().fileText; }
+
+PuzzleFile MakerDocument::Preview() const { return Analysed().check.preview; }
+
+const PuzzleFile& MakerDocument::File() const { return Analysed().check.file; }
 
 std::optional<MakerField> MakerDocument::FieldOfLine(int line) const {
-    const auto lines = ComposeFile(*state_.source, state_.form);
+    const auto& lines = Analysed().lines;
     if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return std::nullopt;
     const ComposedLine& composed = lines[static_cast<std::size_t>(line - 1)];
     if (composed.kind == MakerLine::Kind::Stray) return MakerField{MakerField::Kind::Line, 0, line};

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "maker_check.h"
 #include "maker_form.h"
 #include "puzzle.h"
 #include "puzzle_file.h"
@@ -93,6 +94,8 @@ public:
     // too wide is shown as it is). It may have no row at all. Its title,
     // credit and row lines are FileText()'s lines.
     PuzzleFile Preview() const;
+    // The file as the reader reads it (FileText() read).
+    const PuzzleFile& File() const;
     // The field that a line of FileText() (1-based) writes to, for mapping the
     // errors of texts too long measured by the window's fonts back to
     // fields: a row's line gives its Clue, a line the form does not show gives
@@ -116,8 +119,15 @@ private:
     // Undo or redo: the state from the back of one history, the current one onto the other.
     void Step(std::vector<State>& from, std::vector<State>& to);
 
+    // What the form's state gives: its file's lines and text, its errors, the
+    // file read and the preview; worked out once for each state, on first need.
+    struct Analysis;
+    const Analysis& Analysed() const;
+
     State state_;
     State saved_;
+    mutable std::shared_ptr<const Analysis> analysis_;
+    mutable State analysedState_;
     std::vector<State> undo_;
     std::vector<State> redo_;
     std::optional<MakerField> typing_;  // the text field the last step typed into

@@ -10,8 +10,7 @@ std::vector<MakerError> FormErrors(const MakerDocument& document) {
     // Measured on the text the form writes, so that each error's line is one
     // FieldOfLine knows; the title and the credit are measured even in a
     // crossword that has mistakes elsewhere.
-    const auto parse = ParsePuzzleFile(document.FileText());
-    for (auto& tooLong : TextsTooLong(parse.File)) {
+    for (auto& tooLong : TextsTooLong(document.File())) {
         const auto field = document.FieldOfLine(tooLong.Line);
         errors.push_back({field.value_or(MakerField{}), std::move(tooLong.Message)});
     }
