@@ -21,6 +21,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "crossword_name.h"
 #include "file_name.h"
 #include "form_errors.h"
 #include "form_line_edit.h"
@@ -316,6 +317,11 @@ bool MakerWindow::Playable() const { return errors_.empty() && !IsBlank(document
 bool MakerWindow::Playing() const { return play_->Running(); }
 
 void MakerWindow::SetPlayProgram(const QString& program) { play_->SetProgram(program); }
+
+QString MakerWindow::CrosswordName() const {
+    const QString name = ToQString(crossword::CrosswordName(document_.Title()));
+    return name.isEmpty() && !path_.isEmpty() ? QFileInfo(path_).completeBaseName() : name;
+}
 
 QString MakerWindow::DocumentName() const {
     return path_.isEmpty() ? QStringLiteral("Новый кроссворд") : QFileInfo(path_).fileName();

@@ -139,6 +139,9 @@ private:
     void RestoreSettings();
     void SaveSettings() const;
     QString DocumentName() const;
+    // The crossword in a sentence: by its title (CrosswordName), else by its
+    // file's name without the extension; empty for a new one without a title.
+    QString CrosswordName() const;
     bool Unsaved() const { return document_.Modified() || differsFromDisk_; }
     // Nothing typed yet into a new crossword: no list of mistakes to show.
     bool Untouched() const;

@@ -130,7 +130,9 @@ bool MakerWindow::SaveAs() {
 bool MakerWindow::MaybeSave() {
     if (!Unsaved() || ending_) return true;
     QMessageBox box(QMessageBox::Warning, MakerName(),
-                    QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(DocumentName()),
+                    CrosswordName().isEmpty()
+                        ? QStringLiteral("Сохранить изменения в новом кроссворде?")
+                        : QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(CrosswordName()),
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("SaveChanges"));
     box.setTextFormat(Qt::PlainText);

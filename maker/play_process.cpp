@@ -19,10 +19,14 @@ namespace crossword {
 
 namespace {
 
-// What the game said on its standard error, as a message: a page at most.
+// What the game said on its standard error, as a message: a page at most,
+// a sentence from its capital letter to its full stop.
 QString ErrorOutput(QProcess& process) {
     QString text = QString::fromUtf8(process.readAllStandardError().left(4096)).trimmed();
     if (text.startsWith(QLatin1String("crossword: "))) text.remove(0, 11);
+    if (text.isEmpty()) return text;
+    text[0] = text[0].toUpper();
+    if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?')) text += u'.';
     return text;
 }
 
@@ -66,15 +70,16 @@ void PlayProcess::Stop() {
 bool PlayProcess::Running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
 std::optional<QString> PlayProcess::Start(const std::string& fileText, const QString& name) {
-    if (Running()) return QStringLiteral("кроссворд уже открыт для игры");
+    if (Running()) return QStringLiteral("Кроссворд уже открыт для игры.");
     RemoveFoldersLeftBehind();
     folder_ = std::make_unique<QTemporaryDir>(FolderTemplate(QCoreApplication::applicationPid()));
     if (!folder_->isValid())
-        return QStringLiteral("не удалось создать временную папку в ") + QDir::tempPath();
+        return QStringLiteral("Не удалось создать временную папку в %1.").arg(QDir::tempPath());
     const QString path = folder_->filePath(name + QStringLiteral(".crossword"));
     if (const auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), fileText)) {
         folder_.reset();
-        return QStringLiteral("не удалось записать временный файл: ") + QString::fromStdString(*failure);
+        return QStringLiteral("Не удалось записать временный файл: %1.")
+            .arg(QString::fromStdString(*failure));
     }
 
     delete process_;
@@ -85,19 +90,19 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
     process_->setStandardInputFile(QProcess::nullDevice());
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            Finish(QStringLiteral("не удалось запустить игру: программа «%1» не запускается").arg(program_));
+            Finish(QStringLiteral("Не удалось запустить игру: программа «%1» не запускается.").arg(program_));
     });
     connect(process_, &QProcess::finished, this, [this](int status, QProcess::ExitStatus how) {
         if (how == QProcess::CrashExit)
             Finish(
-                QStringLiteral("игра завершилась аварийно. Экран восстановлен, кроссворд в конструкторе "
+                QStringLiteral("Игра завершилась аварийно. Экран восстановлен, кроссворд в конструкторе "
                                "не пострадал."));
         else if (status == 0)
             Finish({});
         else if (const QString said = ErrorOutput(*process_); !said.isEmpty())
             Finish(said);
         else
-            Finish(QStringLiteral("игра завершилась с кодом %1").arg(status));
+            Finish(QStringLiteral("Игра завершилась с кодом %1.").arg(status));
     });
     // "--": the file's name is a name whatever it starts with.
     process_->start(program_, {QStringLiteral("--"), path});

@@ -166,13 +166,32 @@ TEST(MakerFiles, ClosingWithChangesAsksToSaveThem) {
         m.TypeInto(m.form().row(1).clue, QStringLiteral(" Мяукает."));
         const auto asked = m.AnswerNextMessage(c.answer);
         EXPECT_EQ(m.window->close(), c.closes);
-        EXPECT_EQ(*asked, "SaveChanges|Сохранить изменения в кроссворде «урок.crossword»?");
+        EXPECT_EQ(*asked, "SaveChanges|Сохранить изменения в кроссворде «Урок»?");
         const std::string now = FileBytes(path);
         EXPECT_EQ(now != handWritten, c.saved);
         if (c.saved) {
             EXPECT_EQ(now, "# мой кроссворд\ntitle: Урок\n1. [к]от | Зверь. Мяукает.\n");
         }
     }
+    // Named by the title without «Кроссворд» and its quotes, else by the file without its extension.
+    const std::pair<std::string, QString> named[] = {
+        {"title: Кроссворд «Гидросфера»\n1. [к]от | Зверь.\n", QStringLiteral("в кроссворде «Гидросфера»?")},
+        {"title:\n1. [к]от | Зверь.\n", QStringLiteral("в кроссворде «урок»?")},
+    };
+    for (const auto& [text, question] : named) {
+        WriteFile(path, text);
+        MakerDriver m;
+        ASSERT_TRUE(m.window->OpenFile(path));
+        m.TypeInto(m.form().row(1).clue, QStringLiteral(" Мяукает."));
+        const auto asked = m.AnswerNextMessage(QMessageBox::Discard);
+        EXPECT_TRUE(m.window->close());
+        EXPECT_EQ(*asked, "SaveChanges|Сохранить изменения " + question);
+    }
+    MakerDriver untitled;
+    untitled.TypeInto(untitled.form().row(1).answer, QStringLiteral("кот"));
+    const auto asked = untitled.AnswerNextMessage(QMessageBox::Discard);
+    EXPECT_TRUE(untitled.window->close());
+    EXPECT_EQ(*asked, "SaveChanges|Сохранить изменения в новом кроссворде?");
     // Without changes nothing is asked.
     MakerDriver m;
     ASSERT_TRUE(m.window->OpenFile(path));
@@ -345,9 +364,9 @@ TEST(MakerFiles, AGameThatFailsSaysWhyAndTheMakerGoesOn) {
         QString ending, said;
     } cases[] = {
         {QStringLiteral("echo 'crossword: на этом экране уже открыт кроссворд' >&2; exit 1"),
-         QStringLiteral("на этом экране уже открыт кроссворд")},
-        {QStringLiteral("kill -SEGV $$"), QStringLiteral("игра завершилась аварийно")},
-        {QStringLiteral("exit 3"), QStringLiteral("игра завершилась с кодом 3")},
+         QStringLiteral("На этом экране уже открыт кроссворд.")},
+        {QStringLiteral("kill -SEGV $$"), QStringLiteral("Игра завершилась аварийно.")},
+        {QStringLiteral("exit 3"), QStringLiteral("Игра завершилась с кодом 3.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ending.toStdString());
@@ -364,7 +383,7 @@ TEST(MakerFiles, AGameThatFailsSaysWhyAndTheMakerGoesOn) {
     m.window->Play();
     const auto said = m.AnswerNextMessage(QMessageBox::Ok);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !said->isEmpty(); }, 10000));
-    EXPECT_TRUE(said->startsWith(QStringLiteral("|не удалось запустить игру"))) << said->toStdString();
+    EXPECT_TRUE(said->startsWith(QStringLiteral("|Не удалось запустить игру"))) << said->toStdString();
     EXPECT_TRUE(m.window->isEnabled());
 }
 
