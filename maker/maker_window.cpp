@@ -154,6 +154,10 @@ void MakerWindow::CreateActions() {
     playAction = action(QStringLiteral("&Играть"), ThemeIcon("media-playback-start", QStyle::SP_MediaPlay),
                         {QKeySequence(Qt::Key_F5)}, &MakerWindow::Play);
     playAction->setToolTip(QStringLiteral("Сыграть кроссворд во весь экран, как ученики (F5)"));
+    playOnBoardAction = action(QStringLiteral("Играть на &доске"), playAction->icon(),
+                               {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, &MakerWindow::PlayOnBoard);
+    playOnBoardAction->setToolTip(
+        QStringLiteral("Сыграть кроссворд во весь экран с экранными буквами, как у интерактивной доски (Shift+F5)"));
     helpAction_ = action(QStringLiteral("&Как составить кроссворд"),
                          ThemeIcon("help-contents", QStyle::SP_DialogHelpButton),
                          {QKeySequence::HelpContents}, nullptr);
@@ -183,7 +187,7 @@ void MakerWindow::CreateMenus() {
     row->addActions({rowUpAction_, rowDownAction_, clearRowAction_});
 
     QMenu* crossword = menuBar()->addMenu(QStringLiteral("&Кроссворд"));
-    crossword->addAction(playAction);
+    crossword->addActions({playAction, playOnBoardAction});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Спр&авка"));
     help->addActions({helpAction_, aboutAction_});
@@ -299,7 +303,7 @@ QWidget* MakerWindow::Refresh() {
     QWidget* changed = form_->ShowDocument(document_, errors_, warnings_);
     preview_->ShowCrossword(document_.Preview(), RowsWithErrors(errors_));
     const bool playable = Playable();
-    for (QAction* a : {playAction, printAction, pdfAction}) a->setEnabled(playable);
+    for (QAction* a : {playAction, playOnBoardAction, printAction, pdfAction}) a->setEnabled(playable);
     playButton_->setEnabled(playable);
     printButton_->setEnabled(playable);
     undoAction->setEnabled(document_.CanUndo());
@@ -451,10 +455,14 @@ void MakerWindow::SavePdfWithDialog() {
 
 // Playing.
 
-void MakerWindow::Play() {
+void MakerWindow::Play() { StartGame(PlayProcess::Pad::AsTheGameChooses); }
+
+void MakerWindow::PlayOnBoard() { StartGame(PlayProcess::Pad::Shown); }
+
+void MakerWindow::StartGame(PlayProcess::Pad pad) {
     if (!Playable() || Playing()) return;
     if (const auto problem =
-            play_->Start(document_.FileText(), FileNameFromTitle(ToQString(document_.Title())))) {
+            play_->Start(document_.FileText(), FileNameFromTitle(ToQString(document_.Title())), pad)) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Игра не началась"), *problem);
         return;
     }

@@ -13,6 +13,7 @@
 
 #include "file_stamp.h"
 #include "maker_document.h"
+#include "play_process.h"
 #include "recovery_store.h"
 #include "worksheet_painter.h"
 
@@ -29,7 +30,6 @@ namespace crossword {
 
 class MakerFormView;
 class MakerPreview;
-class PlayProcess;
 
 class MakerWindow : public QMainWindow {
     Q_OBJECT
@@ -68,7 +68,8 @@ public:
 
     bool Save();    // to its file, or as a new one
     bool SaveAs();  // asks for the file
-    void Play();    // only while the crossword has no mistakes
+    void Play();         // only while the crossword has no mistakes
+    void PlayOnBoard();  // the same with the letter pad, as at an interactive whiteboard
     // Likewise; the print dialog offers these pages first.
     void Print(WorksheetPages pages = WorksheetPages::Both);
     void Undo();
@@ -93,6 +94,7 @@ public:
     QAction* undoAction;
     QAction* redoAction;
     QAction* playAction;
+    QAction* playOnBoardAction;
     QAction* printAction;
     QAction* pdfAction;
 
@@ -133,6 +135,7 @@ private:
     void NewFile();
     void OpenWithDialog();
     void SavePdfWithDialog();
+    void StartGame(PlayProcess::Pad pad);
     void PlayEnded(const QString& problem);
     void AddRecentFile(const QString& path);
     void FillRecentMenu();

@@ -69,7 +69,7 @@ void PlayProcess::Stop() {
 
 bool PlayProcess::Running() const { return process_ && process_->state() != QProcess::NotRunning; }
 
-std::optional<QString> PlayProcess::Start(const std::string& fileText, const QString& name) {
+std::optional<QString> PlayProcess::Start(const std::string& fileText, const QString& name, Pad pad) {
     if (Running()) return QStringLiteral("Кроссворд уже открыт для игры.");
     RemoveFoldersLeftBehind();
     folder_ = std::make_unique<QTemporaryDir>(FolderTemplate(QCoreApplication::applicationPid()));
@@ -105,7 +105,9 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
             Finish(QStringLiteral("Игра завершилась с кодом %1.").arg(status));
     });
     // "--": the file's name is a name whatever it starts with.
-    process_->start(program_, {QStringLiteral("--"), path});
+    QStringList arguments{QStringLiteral("--"), path};
+    if (pad == Pad::Shown) arguments.prepend(QStringLiteral("--touch"));
+    process_->start(program_, arguments);
     return std::nullopt;
 }
 

@@ -26,9 +26,14 @@ public:
     // The program that plays: by default this one.
     void SetProgram(const QString& program) { program_ = program; }
 
+    enum class Pad {
+        AsTheGameChooses,  // where the computer reports a touch screen
+        Shown,             // as at an interactive whiteboard (--touch)
+    };
     // Writes the file's text to a temporary file named `name` and starts
     // playing it. Why it could not, or nothing once started.
-    std::optional<QString> Start(const std::string& fileText, const QString& name);
+    std::optional<QString> Start(const std::string& fileText, const QString& name,
+                                 Pad pad = Pad::AsTheGameChooses);
     bool Running() const;
     // Removes the temporary folders of makers that were killed while they played.
     static void RemoveFoldersLeftBehind();

@@ -332,7 +332,8 @@ QString FakeGame(const QTemporaryDir& dir, const QString& ending) {
     QFile file(script);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QStringLiteral(
-                   "#!/bin/sh\nprintf '%s\\n' \"$1\" > '%1/args'\ncat \"$2\" > '%1/played'\nsleep 0.3\n%2\n")
+                   "#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$@\" | head -n -1 > '%1/args'\n"
+                   "cat \"$last\" > '%1/played'\nsleep 0.3\n%2\n")
                    .arg(dir.path(), ending)
                    .toUtf8());
     file.close();
@@ -354,6 +355,18 @@ TEST(MakerFiles, PlayRunsTheGameOnTheCrosswordAsItIsAndWaitsForItsEnd) {
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("args"))), "--\n");
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("played"))), m.window->document().FileText());
     EXPECT_TRUE(m.window->isWindowModified()) << "played, not saved";
+}
+
+TEST(MakerFiles, PlayOnBoardRunsTheGameWithTheLetterPad) {
+    QTemporaryDir dir;
+    MakerDriver m;
+    TypeACrossword(m);
+    m.window->SetPlayProgram(FakeGame(dir, QStringLiteral("exit 0")));
+    m.Key(Qt::Key_F5, {}, Qt::ShiftModifier);
+    EXPECT_TRUE(m.window->Playing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m.window->Playing(); }, 10000));
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("args"))), "--touch\n--\n");
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("played"))), m.window->document().FileText());
 }
 
 TEST(MakerFiles, AGameThatFailsSaysWhyAndTheMakerGoesOn) {
