@@ -77,8 +77,10 @@ MakerWindow::MakerWindow(QWidget* parent)
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->addWidget(scroll);
     splitter_->addWidget(CreatePreviewPane());
-    splitter_->setStretchFactor(0, 3);
-    splitter_->setStretchFactor(1, 2);
+    // The form takes most of the width a wider window brings, and its clue
+    // fields most of that: the preview reads well at a third of the window.
+    splitter_->setStretchFactor(0, 2);
+    splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
     setCentralWidget(splitter_);
     statusBar();
@@ -92,6 +94,16 @@ MakerWindow::MakerWindow(QWidget* parent)
 }
 
 MakerWindow::~MakerWindow() = default;
+
+void MakerWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (splitterPlaced_) return;
+    // The form two thirds, the preview one, once the window has its size;
+    // a wider window is then shared as the stretch factors say.
+    splitterPlaced_ = true;
+    const int width = splitter_->width();
+    splitter_->setSizes({width * 2 / 3, width - width * 2 / 3});
+}
 
 void MakerWindow::CreateActions() {
     auto action = [this](const QString& text, const QIcon& icon, const QList<QKeySequence>& keys,
@@ -156,8 +168,8 @@ void MakerWindow::CreateActions() {
     playAction->setToolTip(QStringLiteral("Сыграть кроссворд во весь экран, как ученики (F5)"));
     playOnBoardAction = action(QStringLiteral("Играть на &доске"), playAction->icon(),
                                {QKeySequence(Qt::SHIFT | Qt::Key_F5)}, &MakerWindow::PlayOnBoard);
-    playOnBoardAction->setToolTip(
-        QStringLiteral("Сыграть кроссворд во весь экран с экранными буквами, как у интерактивной доски (Shift+F5)"));
+    playOnBoardAction->setToolTip(QStringLiteral(
+        "Сыграть кроссворд во весь экран с экранными буквами, как у интерактивной доски (Shift+F5)"));
     helpAction_ = action(QStringLiteral("&Как составить кроссворд"),
                          ThemeIcon("help-contents", QStyle::SP_DialogHelpButton),
                          {QKeySequence::HelpContents}, nullptr);

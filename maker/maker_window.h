@@ -66,8 +66,8 @@ public:
     // is activated; only once for each change.
     void CheckFileOnDisk();
 
-    bool Save();    // to its file, or as a new one
-    bool SaveAs();  // asks for the file
+    bool Save();         // to its file, or as a new one
+    bool SaveAs();       // asks for the file
     void Play();         // only while the crossword has no mistakes
     void PlayOnBoard();  // the same with the letter pad, as at an interactive whiteboard
     // Likewise; the print dialog offers these pages first.
@@ -101,6 +101,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CreateActions();
@@ -179,6 +180,7 @@ private:
     std::unique_ptr<RecoverySlot> recovery_;
     QTimer* recoveryTimer_;
     bool ending_ = false;
+    bool splitterPlaced_ = false;  // by the settings, or at the first show
 
     QAction* newAction_ = nullptr;
     QAction* openAction_ = nullptr;

@@ -201,6 +201,7 @@ void MakerWindow::RestoreSettings() {
         move(screen.center() - rect().center());
     }
     if (settings.splitter.size() == 2) splitter_->setSizes({settings.splitter[0], settings.splitter[1]});
+    splitterPlaced_ = settings.splitter.size() == 2;
     answersShown_->setChecked(settings.answersShown);
 }
 

@@ -331,11 +331,11 @@ QString FakeGame(const QTemporaryDir& dir, const QString& ending) {
     const QString script = dir.filePath(QStringLiteral("game.sh"));
     QFile file(script);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral(
-                   "#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$@\" | head -n -1 > '%1/args'\n"
-                   "cat \"$last\" > '%1/played'\nsleep 0.3\n%2\n")
-                   .arg(dir.path(), ending)
-                   .toUtf8());
+    file.write(
+        QStringLiteral("#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$@\" | head -n -1 > '%1/args'\n"
+                       "cat \"$last\" > '%1/played'\nsleep 0.3\n%2\n")
+            .arg(dir.path(), ending)
+            .toUtf8());
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return script;

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+#include <QSplitter>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -306,6 +308,23 @@ TEST(MakerWindow, IsAnOrdinaryWindowThatShowsNoMistakesBeforeAnythingIsTyped) {
     // The game window the preview draws is never shown, and never on screen.
     EXPECT_FALSE(m.preview().isVisible());
     EXPECT_TRUE(m.preview().testAttribute(Qt::WA_DontShowOnScreen));
+}
+
+TEST(MakerWindow, TheFormTakesTwoThirdsOfTheWidthAndItsCluesWhatTheFormGains) {
+    MakerDriver m;
+    QWidget* form = m.window->findChild<QSplitter*>()->widget(0);
+    m.window->resize(1000, 700);
+    QApplication::processEvents();
+    const int clue = m.form().row(1).clue->width(), title = m.form().title->width(),
+              answer = m.form().row(1).answer->width(), pane = form->width();
+    EXPECT_GE(pane, m.window->width() * 3 / 5);
+    m.window->resize(1600, 700);
+    QApplication::processEvents();
+    const int gained = form->width() - pane;
+    EXPECT_GE(gained, 600 / 2);
+    EXPECT_GE(m.form().row(1).clue->width() - clue, gained - 2) << "the clue takes the spare width";
+    EXPECT_GE(m.form().title->width() - title, gained - 2);
+    EXPECT_EQ(m.form().row(1).answer->width(), answer);
 }
 
 TEST(MakerWindow, RemembersItsSizeAndPlace) {
