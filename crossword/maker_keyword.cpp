@@ -10,17 +10,13 @@ std::u32string_view KeywordLetters(const MakerForm& form) {
 
 std::array<char32_t, RowCount> AlignKeyword(const MakerForm& form) {
     std::array<char32_t, RowCount> letters{};
-    std::array<std::size_t, RowCount + 1> answersFrom{};  // non-empty rows from row r down, index r - 1
-    for (int r = RowCount; r >= 1; --r)
-        answersFrom[static_cast<std::size_t>(r - 1)] =
-            answersFrom[static_cast<std::size_t>(r)] + (form.row(r).empty() ? 0 : 1);
+    int lastAnswer = 0;
+    for (int r = 1; r <= RowCount; ++r)
+        if (!form.row(r).empty()) lastAnswer = r;
     const std::u32string_view keyword = KeywordLetters(form);
     std::size_t next = 0;
-    for (int r = 1; r <= RowCount && next < keyword.size(); ++r) {
-        const std::size_t left = keyword.size() - next - 1;  // after this row's letter
-        if (form.row(r).empty() && left < answersFrom[static_cast<std::size_t>(r)]) continue;
-        letters[static_cast<std::size_t>(r - 1)] = keyword[next++];
-    }
+    for (int r = 1; r <= RowCount && next < keyword.size(); ++r)
+        if (!form.row(r).empty() || r > lastAnswer) letters[static_cast<std::size_t>(r - 1)] = keyword[next++];
     return letters;
 }
 

@@ -1,10 +1,11 @@
 // The keyword of the maker's form and the key-letter marks it gives.
 //
-// Keyword first: letter i of the keyword goes to the i-th row from the top.
-// An empty row is passed over only when the letters left would not reach
-// the answers below it: a gap the teacher leaves between answers gets no
-// letter, while the rows not typed yet keep theirs, and a row typed further
-// down while one above is still empty gets the letter of its own place.
+// Keyword first: the letters go to the rows one by one from the top,
+// passing over the empty rows; the letters left after the last row with an
+// answer go to the empty rows below it, the rows still to be typed. So the
+// letters depend on which rows are empty and on nothing else: typing in a
+// row that has an answer never moves them, whatever the order rows were
+// filled, cleared or moved in.
 #pragma once
 
 #include <array>

@@ -137,12 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"кит", "", "сом", "", "тот"},
                   "[к]ит _ с[о]м _ [т]от",
                   "к_о_т_____"},
-        // A row typed below one still empty gets the letter of its place, not the next one.
-        Alignment{"rows_not_typed_yet_keep_their_letters",
+        // An empty row above is passed over; the letters left wait below the last answer.
+        Alignment{"rows_below_the_last_answer_wait_for_the_letters_left",
                   "энергия",
                   {"электрон", "", "вена"},
-                  "[э]лектрон _ в[е]на",
-                  "энергия___"},
+                  "[э]лектрон _ ве[н]а",
+                  "э_нергия__"},
         Alignment{
             "capitals_and_yo_hold_their_letters", "еж", {"Ёлка", "ЕЖИК"}, "[Ё]лка Е[Ж]ИК", "еж________"},
         Alignment{"rows_beyond_a_short_keyword_unmarked",
@@ -152,6 +152,88 @@ INSTANTIATE_TEST_SUITE_P(
                   "ко________"},
         Alignment{
             "letters_beyond_the_tenth_row_given_to_none", "абвгдежзийк", {"газ"}, "г[а]з", "абвгдежзий"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The keyword's letters depend on which rows are empty and nothing else:
+// the same rows, filled, cleared or moved in any order, get the same
+// letters, and typing in a row below the last answer moves none.
+struct RowEdits {
+    const char* name;
+    const char* keyword;
+    std::vector<const char*> edits;  // "3=сок" types an answer, "2=" clears row 2, "1v" / "4^" move a row
+    const char* marked;
+    const char* letters;
+};
+
+void PrintTo(const RowEdits& e, std::ostream* out) { *out << e.name; }
+
+class KeywordLettersAfterEdits : public ::testing::TestWithParam<RowEdits> {};
+
+TEST_P(KeywordLettersAfterEdits, FollowTheRowsThatHoldAnswers) {
+    const RowEdits& c = GetParam();
+    MakerDocument d;
+    d.SetKeyword(U(c.keyword));
+    for (const std::string edit : c.edits) {
+        const int row = edit[0] == '1' && edit.size() > 1 && edit[1] == '0' ? 10 : edit[0] - '0';
+        const std::string rest = edit.substr(row == 10 ? 2 : 1);
+        if (rest == "v" || rest == "^") {
+            d.MoveRow(row, rest == "v" ? +1 : -1);
+        } else if (rest == "=") {
+            d.ClearRow(row);
+        } else {
+            d.SetAnswer(row, U(rest.substr(1)));
+        }
+        SCOPED_TRACE(edit);
+    }
+    EXPECT_EQ(MarkedRows(d), c.marked);
+    EXPECT_EQ(Letters(d), c.letters);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeywordLettersAfterEdits,
+    ::testing::Values(
+        RowEdits{"filled_in_order",
+                 "лист",
+                 {"1=лес", "2=игла", "3=сок", "4=ток"},
+                 "[л]ес [и]гла [с]ок [т]ок",
+                 "лист______"},
+        RowEdits{"filled_from_the_bottom",
+                 "лист",
+                 {"4=ток", "3=сок", "2=игла", "1=лес"},
+                 "[л]ес [и]гла [с]ок [т]ок",
+                 "лист______"},
+        RowEdits{"filled_from_the_middle",
+                 "лист",
+                 {"3=сок", "1=лес", "4=ток", "2=игла"},
+                 "[л]ес [и]гла [с]ок [т]ок",
+                 "лист______"},
+        // A row cleared is passed over at once, not later when a row below is typed.
+        RowEdits{"a_row_cleared",
+                 "лист",
+                 {"1=лес", "2=игла", "3=сок", "4=ток", "2="},
+                 "[л]ес _ сок ток",
+                 "л_ист_____"},
+        RowEdits{"a_row_cleared_then_one_typed_below",
+                 "лист",
+                 {"1=лес", "2=игла", "3=сок", "4=ток", "2=", "5=тир"},
+                 "[л]ес _ сок ток [т]ир",
+                 "л_ист_____"},
+        RowEdits{"a_row_cleared_and_typed_again",
+                 "лист",
+                 {"1=лес", "2=игла", "3=сок", "4=ток", "2=", "2=ива"},
+                 "[л]ес [и]ва [с]ок [т]ок",
+                 "лист______"},
+        RowEdits{"a_row_moved_down_and_back",
+                 "лист",
+                 {"1=лес", "2=игла", "3=сок", "4=ток", "1v", "2v", "3v", "4^", "3^", "2^"},
+                 "[л]ес [и]гла [с]ок [т]ок",
+                 "лист______"},
+        RowEdits{"the_answers_moved_below_a_gap",
+                 "кот",
+                 {"1=кит", "2=сом", "2v", "1v"},
+                 "_ [к]ит с[о]м",
+                 "_кот______"},
+        RowEdits{"the_tenth_row_typed_first", "кот", {"10=тир"}, "_ _ _ _ _ _ _ _ _ тир", "_________к"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MakerKeyword, ThePreviewStandsTheMarkedLettersInOneColumnAsTheReaderDoes) {
@@ -597,14 +679,14 @@ TEST(MakerDraft, KeepsAKeywordTheAnswersDoNotSpellYet) {
     d.SetAnswer(3, U"вена");
     EXPECT_FALSE(d.Playable());
     const std::string text = d.FileText();
-    EXPECT_NE(text.find("title: Физика\n# keyword: энергия\n1. [э]лектрон | Частица.\n3. в[е]на |\n"),
+    EXPECT_NE(text.find("title: Физика\n# keyword: энергия\n1. [э]лектрон | Частица.\n3. ве[н]а |\n"),
               std::string::npos)
         << text;
     MakerDocument again = MakerDocument::FromFileText(text);
     EXPECT_EQ(again.FileText(), text);
     EXPECT_FALSE(again.Modified());
     EXPECT_EQ(Utf8(again.Keyword()), "энергия");
-    EXPECT_EQ(Letters(again), "энергия___");
+    EXPECT_EQ(Letters(again), "э_нергия__");
     EXPECT_EQ(ErrorList(again), ErrorList(d));
     d.SetKeyword(U"эне");
     d.SetAnswer(2, U"неон");
@@ -671,11 +753,11 @@ TEST(MakerRows, MovedUnderATypedKeywordTakeTheLetterOfTheirNewPlace) {
         << ErrorList(d);
     d.MoveRow(2, -1);
     EXPECT_EQ(MarkedRows(d), "[к]ит с[о]м [т]от");
-    // Cleared, a row keeps its letter for the answer to come while the
-    // keyword has letters enough; without them it is a gap the letters pass.
+    // Cleared, a row is a gap the letters pass, and the letter left waits below the last answer.
     d.ClearRow(2);
-    EXPECT_EQ(MarkedRows(d), "[к]ит _ [т]от");
-    EXPECT_NE(ErrorList(d).find("answer 2: нет ответа с буквой «о» ключевого слова"), std::string::npos)
+    EXPECT_EQ(MarkedRows(d), "[к]ит _ т[о]т");
+    EXPECT_EQ(Letters(d), "к_от______");
+    EXPECT_NE(ErrorList(d).find("answer 4: нет ответа с буквой «т» ключевого слова"), std::string::npos)
         << ErrorList(d);
     d.SetKeyword(U"кт");
     EXPECT_EQ(Letters(d), "к_т_______");
