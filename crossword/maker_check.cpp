@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "maker_keyword.h"
+#include "maker_messages.h"
 #include "russian_plural.h"
 #include "untypable.h"
 #include "utf8.h"
@@ -54,23 +55,24 @@ void CheckKeyword(const MakerForm& form, std::vector<MakerError>& errors) {
     if (keyword.empty()) return;
     if (const std::string untypable = LocateUntypable(keyword); !untypable.empty())
         errors.push_back({{Kind::Keyword},
-                          "в ключевом слове " + Quoted(keyword) + " " + untypable +
-                              "; в клетки вводятся только строчные русские буквы а..я"});
+                          Sentence("в ключевом слове " + Quoted(keyword) + " " + untypable +
+                                   "; в клетки вводятся только строчные русские буквы а..я")});
     if (keyword.size() > RowCount)
-        errors.push_back({{Kind::Keyword},
-                          "в ключевом слове " + RussianPlural(keyword.size(), "буква", "буквы", "букв") +
-                              ", а строк в кроссворде " + std::to_string(RowCount)});
+        errors.push_back(
+            {{Kind::Keyword},
+             Sentence("в ключевом слове " + RussianPlural(keyword.size(), "буква", "буквы", "букв") +
+                      ", а строк в кроссворде " + std::to_string(RowCount))});
     const auto letters = AlignKeyword(form);
     for (int r = 1; r <= RowCount; ++r) {
         const MakerRow& row = form.row(r);
         const char32_t letter = letters[static_cast<std::size_t>(r - 1)];
         const MakerField answer{Kind::Answer, r};
         if (letter != 0 && row.empty())
-            errors.push_back({answer, "нет ответа с буквой " + Letter(letter) + " ключевого слова"});
+            errors.push_back({answer, "Нужен ответ с буквой " + Letter(letter) + " ключевого слова.", true});
         else if (LacksLetter(row, letter))
-            errors.push_back({answer, "в ответе нет буквы " + Letter(letter) + " ключевого слова"});
+            errors.push_back({answer, "В ответе нет буквы " + Letter(letter) + " ключевого слова."});
         else if (letter == 0 && !row.empty())
-            errors.push_back({answer, "для этой строки нет буквы в ключевом слове " + Quoted(keyword)});
+            errors.push_back({answer, "Для этой строки нет буквы в ключевом слове " + Quoted(keyword) + "."});
     }
 }
 
@@ -86,7 +88,8 @@ void CheckLines(const MakerForm& form, const std::vector<ComposedLine>& lines,
             if (e.Kind == FileErrorKind::NoKeyLetter && line.kind == MakerLine::Kind::Row &&
                 LacksLetter(form.row(line.row), letters[static_cast<std::size_t>(line.row - 1)]))
                 continue;
-            errors.push_back({FieldOfReaderError(e.Kind, *field), std::move(e.Message)});
+            const MakerField to = FieldOfReaderError(e.Kind, *field);
+            errors.push_back({to, FormMessage(e, form, to)});
         }
     }
 }
@@ -99,7 +102,8 @@ void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& li
     const auto check = [&](int line, const std::string& what) {
         if (line < 1 || static_cast<std::size_t>(line) > lines.size()) return;
         if (lines[static_cast<std::size_t>(line - 1)].kind != MakerLine::Kind::Stray) return;
-        errors.push_back({{Kind::Line, 0, line}, what + ", которой нет в форме: сделайте её комментарием"});
+        errors.push_back(
+            {{Kind::Line, 0, line}, Sentence(what + ", которой нет в форме: сделайте её комментарием")});
     };
     check(read.TitleLine(), "строка «title:»");
     check(read.CreditLine(), "строка «credit:»");
@@ -108,20 +112,22 @@ void CheckTakenLines(const PuzzleFile& read, const std::vector<ComposedLine>& li
 
 // The errors only the whole file shows: the lines the form does not show, a
 // missing title or rows, the board's cells and width.
-void CheckWholeFile(const std::vector<ComposedLine>& lines, const PuzzleFileParse& parse,
-                    std::vector<MakerError>& errors) {
+void CheckWholeFile(const MakerForm& form, const std::vector<ComposedLine>& lines,
+                    const PuzzleFileParse& parse, std::vector<MakerError>& errors) {
     for (const FileError& e : parse.Errors.Kept()) {
         const bool inFile = e.Line >= 1 && static_cast<std::size_t>(e.Line) <= lines.size();
         const auto field = inFile ? FieldOf(lines[static_cast<std::size_t>(e.Line - 1)]) : std::nullopt;
         if (e.Kind != FileErrorKind::NoTitle && e.Kind != FileErrorKind::NoRows && !field) {
-            errors.push_back({{Kind::Line, 0, e.Line}, e.Message});
+            errors.push_back({{Kind::Line, 0, e.Line}, Sentence(e.Message)});
             continue;
         }
         // Said already where the field's line was read on its own.
         const auto own =
             field ? OwnErrors(lines[static_cast<std::size_t>(e.Line - 1)]) : std::vector<FileError>();
-        if (std::none_of(own.begin(), own.end(), [&](const FileError& o) { return o.Kind == e.Kind; }))
-            errors.push_back({FieldOfReaderError(e.Kind, field.value_or(MakerField{})), e.Message});
+        if (std::none_of(own.begin(), own.end(), [&](const FileError& o) { return o.Kind == e.Kind; })) {
+            const MakerField to = FieldOfReaderError(e.Kind, field.value_or(MakerField{}));
+            errors.push_back({to, FormMessage(e, form, to)});
+        }
     }
     CheckTakenLines(parse.File, lines, errors);
 }
@@ -186,7 +192,7 @@ FormCheck CheckForm(const MakerForm& form, const std::vector<ComposedLine>& line
     for (std::size_t r = 0; r < RowCount; ++r) faulty[r] = faulty[r] || FaultyRows(keyword)[r];
     auto whole = ParsePuzzleFile(JoinLines({}, lines));
     FormCheck check{std::move(own), {}, Preview(lines, faulty, whole)};
-    CheckWholeFile(lines, whole, check.errors);
+    CheckWholeFile(form, lines, whole, check.errors);
     check.errors.insert(check.errors.end(), keyword.begin(), keyword.end());
     std::stable_sort(check.errors.begin(), check.errors.end(), [](const MakerError& a, const MakerError& b) {
         return FormOrder(a.field) < FormOrder(b.field);

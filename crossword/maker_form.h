@@ -29,6 +29,9 @@ struct MakerField {
 struct MakerError {
     MakerField field;
     std::string message;
+    // A row the keyword asks for that has no answer yet: guidance until the
+    // teacher has been there, not a mistake of what was typed.
+    bool pending = false;
     bool operator==(const MakerError&) const = default;
 };
 

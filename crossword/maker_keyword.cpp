@@ -16,7 +16,8 @@ std::array<char32_t, RowCount> AlignKeyword(const MakerForm& form) {
     const std::u32string_view keyword = KeywordLetters(form);
     std::size_t next = 0;
     for (int r = 1; r <= RowCount && next < keyword.size(); ++r)
-        if (!form.row(r).empty() || r > lastAnswer) letters[static_cast<std::size_t>(r - 1)] = keyword[next++];
+        if (!form.row(r).empty() || r > lastAnswer)
+            letters[static_cast<std::size_t>(r - 1)] = keyword[next++];
     return letters;
 }
 

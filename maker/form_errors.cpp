@@ -1,5 +1,6 @@
 #include "form_errors.h"
 
+#include "maker_messages.h"
 #include "text_fit.h"
 #include "unseen_characters.h"
 
@@ -10,9 +11,10 @@ std::vector<MakerError> FormErrors(const MakerDocument& document) {
     // Measured on the text the form writes, so that each error's line is one
     // FieldOfLine knows; the title and the credit are measured even in a
     // crossword that has mistakes elsewhere.
-    for (auto& tooLong : TextsTooLong(document.File())) {
-        const auto field = document.FieldOfLine(tooLong.Line);
-        errors.push_back({field.value_or(MakerField{}), std::move(tooLong.Message)});
+    for (const TextTooLong& tooLong : MeasureTexts(document.File())) {
+        const auto field = document.FieldOfLine(tooLong.line);
+        errors.push_back(
+            {field.value_or(MakerField{}), FormTextTooLongMessage(tooLong.text, tooLong.letters)});
     }
     return errors;
 }

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "Unit1.h"
 #include "Unit2.h"
 #include "crossword_name.h"
@@ -267,16 +269,20 @@ void MakerWindow::ConnectForm() {
     connect(f, &MakerFormView::keywordEdited, this,
             [this](const QString& t) { EditDocument([&](MakerDocument& d) { d.SetKeyword(ToU32(t)); }); });
     connect(f, &MakerFormView::answerEdited, this, [this](int r, const QString& t) {
+        RowTyped(r);
         EditDocument([&](MakerDocument& d) { d.SetAnswer(r, ToU32(t)); });
     });
     connect(f, &MakerFormView::clueEdited, this, [this](int r, const QString& t) {
+        RowTyped(r);
         EditDocument([&](MakerDocument& d) { d.SetClue(r, ToU32(t)); });
     });
     auto mark = [this](int r, int p) { EditDocument([&](MakerDocument& d) { d.MarkKeyLetter(r, p); }); };
     connect(f, &MakerFormView::keyLetterClicked, this, mark);
     connect(preview_, &MakerPreview::letterClicked, this, mark);
-    connect(f, &MakerFormView::clearRowClicked, this,
-            [this](int r) { EditDocument([&](MakerDocument& d) { d.ClearRow(r); }); });
+    connect(f, &MakerFormView::clearRowClicked, this, [this](int r) {
+        RowTyped(r);
+        EditDocument([&](MakerDocument& d) { d.ClearRow(r); });
+    });
     connect(f, &MakerFormView::fixLettersClicked, this,
             [this](int r) { EditDocument([&](MakerDocument& d) { d.FixLetters(r); }); });
     connect(f, &MakerFormView::commentOutLinesClicked, this,
@@ -284,6 +290,7 @@ void MakerWindow::ConnectForm() {
     connect(f, &MakerFormView::moveRowClicked, this, [this](int r, int delta) {
         // The field being edited moves with its row.
         const auto field = form_->FieldOf(QApplication::focusWidget());
+        MoveRowMarks(r, delta);
         EditDocument([&](MakerDocument& d) { d.MoveRow(r, delta); });
         const int to = r + delta;
         if (field && field->row == r && to >= 1 && to <= RowCount)
@@ -311,9 +318,10 @@ void MakerWindow::EditDocument(Edit edit) {
 QWidget* MakerWindow::Refresh() {
     // A form not yet touched is no list of mistakes: it is where one starts.
     errors_ = Untouched() ? std::vector<MakerError>() : FormErrors(document_);
+    shownErrors_ = ShownErrors();
     warnings_ = FormWarnings(document_);
-    QWidget* changed = form_->ShowDocument(document_, errors_, warnings_);
-    preview_->ShowCrossword(document_.Preview(), RowsWithErrors(errors_));
+    QWidget* changed = form_->ShowDocument(document_, shownErrors_, warnings_);
+    preview_->ShowCrossword(document_.Preview(), RowsWithErrors(shownErrors_));
     const bool playable = Playable();
     for (QAction* a : {playAction, playOnBoardAction, printAction, pdfAction}) a->setEnabled(playable);
     playButton_->setEnabled(playable);
@@ -355,12 +363,18 @@ void MakerWindow::ShowVerdict() {
         text = QStringLiteral(
             "Начните с заголовка и ключевого слова или сразу с ответов: поле справа "
             "покажет кроссворд, как только в нём будет первая строка.");
-    } else if (!errors_.empty()) {
+    } else if (!shownErrors_.empty()) {
         text = QStringLiteral(
                    "В кроссворде %1: они отмечены у полей слева. Сохранить его можно и так, "
                    "как черновик, а играть и печатать — когда ошибок не останется.")
-                   .arg(QString::fromStdString(RussianPlural(errors_.size(), "ошибка", "ошибки", "ошибок")));
+                   .arg(QString::fromStdString(
+                       RussianPlural(shownErrors_.size(), "ошибка", "ошибки", "ошибок")));
         colour = QColor(176, 0, 32);
+    } else if (!errors_.empty()) {
+        // Only rows not yet filled in: no mistake of the teacher's.
+        text = QStringLiteral(
+            "Заполните строки дальше: нужная буква ключевого слова подсказана серым в поле ответа. "
+            "Играть и печатать можно, когда все строки будут готовы.");
     } else {
         const Puzzle& puzzle = preview_->form().game().puzzle();
         int rows = 0;
@@ -382,7 +396,55 @@ void MakerWindow::ShowVerdict() {
     verdict_->setText(text);
 }
 
+std::vector<MakerError> MakerWindow::ShownErrors() const {
+    std::vector<MakerError> shown;
+    for (const MakerError& e : errors_) {
+        const bool ofRow = e.field.kind == MakerField::Kind::Answer || e.field.kind == MakerField::Kind::Clue;
+        // A row's mistakes once the teacher has typed in it and left it: the
+        // row being typed, or not reached yet, shows none in red.
+        if (!ofRow || allErrorsShown_ || rowsLeft_[static_cast<std::size_t>(e.field.row - 1)])
+            shown.push_back(e);
+    }
+    return shown;
+}
+
+void MakerWindow::MoveRowMarks(int row, int delta) {
+    const int to = row + delta;
+    if (row < 1 || row > RowCount || to < 1 || to > RowCount || delta == 0) return;
+    // The marks go with their row, as MoveRow moves it.
+    for (auto* marks : {&rowsTyped_, &rowsLeft_}) {
+        const auto from = marks->begin() + (row - 1), target = marks->begin() + (to - 1);
+        if (delta < 0)
+            std::rotate(target, from, from + 1);
+        else
+            std::rotate(from, from + 1, target + 1);
+    }
+}
+
+void MakerWindow::ShowAllErrors() {
+    if (allErrorsShown_) return;
+    allErrorsShown_ = true;
+    Refresh();
+}
+
+void MakerWindow::TakeRowsAsLeft(bool left) {
+    for (int r = 1; r <= RowCount; ++r) {
+        const bool filled = left && !document_.Row(r).empty();
+        rowsTyped_[static_cast<std::size_t>(r - 1)] = rowsLeft_[static_cast<std::size_t>(r - 1)] = filled;
+    }
+    allErrorsShown_ = false;
+}
+
+void MakerWindow::RowTyped(int row) {
+    if (row >= 1 && row <= RowCount) rowsTyped_[static_cast<std::size_t>(row - 1)] = true;
+}
+
 void MakerWindow::CurrentRowChanged(int row) {
+    const bool leaving = currentRow_ != 0 && currentRow_ != row;
+    if (leaving && rowsTyped_[static_cast<std::size_t>(currentRow_ - 1)])
+        rowsLeft_[static_cast<std::size_t>(currentRow_ - 1)] = true;
+    currentRow_ = row;
+    if (leaving) Refresh();
     preview_->SetCurrentRow(row);
     for (QAction* a : {markKeyAction_, rowUpAction_, rowDownAction_, clearRowAction_})
         a->setEnabled(row != 0);

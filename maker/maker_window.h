@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -150,6 +151,16 @@ private:
     // Nothing typed yet into a new crossword: no list of mistakes to show.
     bool Untouched() const;
 
+    // The errors shown in red: of the rows the teacher has typed in and
+    // left, and all of them once the crossword is saved.
+    std::vector<MakerError> ShownErrors() const;
+    void ShowAllErrors();
+    // A document opened, restored or read again has every row with an answer
+    // left; a new one none.
+    void TakeRowsAsLeft(bool left);
+    void RowTyped(int row);
+    void MoveRowMarks(int row, int delta);
+
     MakerDocument document_;
     const std::string newFileText_ = MakerDocument().FileText();
     QString path_;
@@ -158,6 +169,11 @@ private:
     // copy, or its file has gone from the disk.
     bool differsFromDisk_ = false;
     std::vector<MakerError> errors_;
+    std::vector<MakerError> shownErrors_;
+    std::array<bool, RowCount> rowsTyped_{};
+    std::array<bool, RowCount> rowsLeft_{};
+    bool allErrorsShown_ = false;
+    int currentRow_ = 0;
     std::vector<MakerWarning> warnings_;
 
     MakerFormView* form_;

@@ -49,6 +49,7 @@ bool MakerWindow::OpenFile(const QString& path) {
     path_ = QFileInfo(path).absoluteFilePath();
     ReadDocument(*bytes);
     RememberDisk(*bytes);
+    TakeRowsAsLeft(true);
     AddRecentFile(path_);
     Refresh();
     statusBar()->showMessage(QStringLiteral("Открыт «%1»").arg(DocumentName()), 5000);
@@ -73,6 +74,7 @@ void MakerWindow::StartNew(const QString& path) {
     differsFromDisk_ = false;
     path_ = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     RememberDisk({});
+    TakeRowsAsLeft(false);
     Refresh();
     form_->title->setFocus(Qt::OtherFocusReason);
 }
@@ -113,9 +115,14 @@ bool MakerWindow::SaveTo(const QString& path) {
     return true;
 }
 
-bool MakerWindow::Save() { return path_.isEmpty() ? SaveAs() : SaveTo(path_); }
+bool MakerWindow::Save() {
+    // Saved, a crossword shows every mistake, of the rows not reached yet too.
+    ShowAllErrors();
+    return path_.isEmpty() ? SaveAs() : SaveTo(path_);
+}
 
 bool MakerWindow::SaveAs() {
+    ShowAllErrors();
     QFileDialog dialog(this, QStringLiteral("Сохранить кроссворд"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(CrosswordFilter.split(QStringLiteral(";;")));

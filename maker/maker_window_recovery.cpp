@@ -66,6 +66,7 @@ void MakerWindow::RestoreRecoveryCopy(RecoverySlot::Orphan orphan) {
     document_ = MakerDocument::FromFileText(orphan.copy.text);
     differsFromDisk_ = true;
     recovery_ = std::move(orphan.slot);
+    TakeRowsAsLeft(true);
     Refresh();
     statusBar()->showMessage(QStringLiteral("Восстановлена несохранённая работа (%1). Сохраните её: Ctrl+S.")
                                  .arg(WhenMade(orphan.copy)));
@@ -142,6 +143,7 @@ void MakerWindow::ReloadFromDisk(const std::string& bytes) {
     document_.Reload(converted ? converted->utf8 : bytes);
     differsFromDisk_ = converted.has_value();
     RememberDisk(bytes);
+    TakeRowsAsLeft(true);
     Refresh();
     statusBar()->showMessage(
         QStringLiteral("Файл «%1» изменён на диске и прочитан заново. Вернуть прежнее: Ctrl+Z.")

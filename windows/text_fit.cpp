@@ -25,21 +25,25 @@ std::size_t LettersOver(const QFont& font, int width, std::u32string_view text) 
 
 }  // namespace
 
-std::vector<FileError> TextsTooLong(const PuzzleFile& file) {
-    std::vector<FileError> errors;
+std::vector<TextTooLong> MeasureTexts(const PuzzleFile& file) {
+    std::vector<TextTooLong> tooLong;
     if (const auto over = LettersOver(TitleFont(), TitleWidth, file.puzzle().Title))
-        errors.push_back(
-            {file.TitleLine(), FileErrorKind::TextTooLong, TextTooLongMessage(FileText::Title, over)});
+        tooLong.push_back({file.TitleLine(), FileText::Title, over});
     if (file.Credit())
         if (const auto over = LettersOver(CreditFont(), CreditWidth, *file.Credit()))
-            errors.push_back(
-                {file.CreditLine(), FileErrorKind::TextTooLong, TextTooLongMessage(FileText::Credit, over)});
+            tooLong.push_back({file.CreditLine(), FileText::Credit, over});
     const BoardLayout layout = ComputeBoardLayout(file.puzzle(), PlayingFormWidth);
     for (int r = 1; r <= RowCount; ++r)
         if (const auto over =
                 LettersOver(ClueLineFont(), ClueLineWidth, layout.ClueLines[static_cast<std::size_t>(r - 1)]))
-            errors.push_back(
-                {file.RowLine(r), FileErrorKind::TextTooLong, TextTooLongMessage(FileText::Clue, over)});
+            tooLong.push_back({file.RowLine(r), FileText::Clue, over});
+    return tooLong;
+}
+
+std::vector<FileError> TextsTooLong(const PuzzleFile& file) {
+    std::vector<FileError> errors;
+    for (const TextTooLong& t : MeasureTexts(file))
+        errors.push_back({t.line, FileErrorKind::TextTooLong, TextTooLongMessage(t.text, t.letters)});
     return errors;
 }
 

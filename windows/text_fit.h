@@ -19,6 +19,15 @@ inline constexpr int CreditWidth = 308;  // the dark band the embossed caption r
 inline QFont ClueLineFont() { return Arial(16); }
 inline constexpr int ClueLineWidth = 881;
 
+// A text wider than its line: its line in the file, which text, and about
+// how many letters it must lose.
+struct TextTooLong {
+    int line;
+    FileText text;
+    std::size_t letters;
+};
+std::vector<TextTooLong> MeasureTexts(const PuzzleFile& file);
+
 // One error for each text, measured in its line's font, wider than its line:
 // a title or credit line would be cut off, a clue would wrap and its second
 // line be cut off.

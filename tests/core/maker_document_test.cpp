@@ -1,7 +1,10 @@
 #include "maker_document.h"
 #include "maker_check.h"
+#include "maker_messages.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include <algorithm>
 #include <filesystem>
@@ -46,6 +49,13 @@ std::string Letters(const MakerDocument& d) {
     return Utf8(letters);
 }
 
+// A row's errors stand by its answer or its clue; the others by their field.
+std::string Where(const MakerField& f) {
+    if (f.kind == MakerField::Kind::Answer || f.kind == MakerField::Kind::Clue)
+        return "row " + std::to_string(f.row);
+    return std::to_string(static_cast<int>(f.kind)) + ":" + std::to_string(f.line);
+}
+
 std::string Name(const MakerField& f) {
     switch (f.kind) {
         case MakerField::Kind::Title:
@@ -69,20 +79,6 @@ std::string ErrorList(const MakerDocument& d) {
     std::string list;
     for (const MakerError& e : d.Errors()) list += Name(e.field) + ": " + e.message + "\n";
     return list;
-}
-
-std::vector<std::string> Messages(const std::vector<FileError>& errors) {
-    std::vector<std::string> messages;
-    for (const FileError& e : errors) messages.push_back(e.Message);
-    std::sort(messages.begin(), messages.end());
-    return messages;
-}
-
-std::vector<std::string> Messages(const std::vector<MakerError>& errors) {
-    std::vector<std::string> messages;
-    for (const MakerError& e : errors) messages.push_back(e.message);
-    std::sort(messages.begin(), messages.end());
-    return messages;
 }
 
 // Types the text as a teacher does, one key at a time.
@@ -337,9 +333,9 @@ TEST_P(MakerErrors, NameTheFieldWithTheReadersMessage) {
         EXPECT_NE(errors[i].message.find(want.substr(colon + 2)), std::string::npos) << ErrorList(d);
     }
     EXPECT_EQ(d.Playable(), errors.empty());
-    // Without a keyword typed, they are --check's messages for the file the form writes.
+    // Without a keyword typed, one for each of --check's, in the form's words.
     if (!c.keyword) {
-        EXPECT_EQ(Messages(errors), Messages(ParsePuzzleFile(d.FileText()).Errors.Kept()));
+        EXPECT_EQ(errors.size(), ParsePuzzleFile(d.FileText()).Errors.Count());
     }
 }
 
@@ -355,32 +351,29 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MakerErrors,
     ::testing::Values(
         FieldErrors{"playable", T + "credit: я\n1. [к]от | З.\n", nullptr, {}},
-        FieldErrors{"empty_title",
-                    "title:\n1. [к]от | З.\n",
-                    nullptr,
-                    {"title: пустое название кроссворда после «title:»"}},
-        FieldErrors{"no_title", "# x\n1. [к]от | З.\n", nullptr, {"title: нет названия кроссворда"}},
+        FieldErrors{
+            "empty_title", "title:\n1. [к]от | З.\n", nullptr, {"title: Впишите заголовок кроссворда."}},
+        FieldErrors{"no_title", "# x\n1. [к]от | З.\n", nullptr, {"title: Впишите заголовок кроссворда."}},
         FieldErrors{"latin_look_alike",
                     T + "1. [к]oт | З.\n",
                     nullptr,
-                    {"answer 1: в ответе «[к]oт» 2-й знак — латинская «o», похожая на русскую «о»"}},
+                    {"answer 1: В ответе «кoт» 2-й знак — латинская «o», похожая на русскую «о»"}},
         FieldErrors{"yo", T + "2. [ё]ж | З.\n", nullptr, {"answer 2: 1-й знак — буква «ё»"}},
         FieldErrors{"capital", T + "1. [К]от | З.\n", nullptr, {"answer 1: заглавная буква «К»"}},
-        FieldErrors{"no_clue", T + "3. [к]от |\n", nullptr, {"clue 3: нет описания после «|»"}},
-        FieldErrors{"no_answer", T + "3. | Зверь.\n", nullptr, {"answer 3: нет ответа перед «|»"}},
+        FieldErrors{"no_clue", T + "3. [к]от |\n", nullptr, {"clue 3: Впишите описание."}},
+        FieldErrors{"no_answer", T + "3. | Зверь.\n", nullptr, {"answer 3: Впишите ответ."}},
         FieldErrors{"no_answer_nor_clue",
                     T + "3. |\n",
                     nullptr,
-                    {"answer 3: нет ответа перед «|»", "clue 3: нет описания после «|»"}},
+                    {"answer 3: Впишите ответ.", "clue 3: Впишите описание."}},
+        FieldErrors{"no_key_letter", T + "1. кот | З.\n", nullptr, {"answer 1: Отметьте ключевую букву"}},
         FieldErrors{
-            "no_key_letter", T + "1. кот | З.\n", nullptr, {"answer 1: нет буквы в квадратных скобках"}},
-        FieldErrors{
-            "two_key_letters", T + "1. [к][о]т | З.\n", nullptr, {"answer 1: 2 буквы в квадратных скобках"}},
-        FieldErrors{"no_rows", T, nullptr, {"answer 1: нет ни одной строки кроссворда"}},
+            "two_key_letters", T + "1. [к][о]т | З.\n", nullptr, {"answer 1: Отметьте одну ключевую букву."}},
+        FieldErrors{"no_rows", T, nullptr, {"answer 1: Впишите хотя бы одну строку"}},
         FieldErrors{"too_many_cells",
                     T + Rows(10, "[д]остопримечательность"),
                     nullptr,
-                    {"answer 8: в ответах 210 букв, а клеток на поле не больше 150"}},
+                    {"answer 8: В ответах 210 букв, а клеток на поле не больше 150"}},
         FieldErrors{"too_wide",
                     T + "1. ааааааааааааааааааааааааа[а] | В.\n2. [б] | В.\n",
                     nullptr,
@@ -388,16 +381,16 @@ INSTANTIATE_TEST_SUITE_P(
         FieldErrors{"unreadable_line",
                     T + "1. [к]от | З.\nпривет\n",
                     nullptr,
-                    {"line 3: непонятная строка «привет»"}},
+                    {"line 3: Непонятная строка «привет»"}},
         FieldErrors{"second_title",
                     T + "title: u\n1. [к]от | З.\n",
                     nullptr,
-                    {"line 2: второе «title:»: первое уже в строке 1"}},
-        FieldErrors{"row_without_bar", T + "1. [к]от З.\n", nullptr, {"line 2: нет «|»"}},
+                    {"line 2: Второе «title:»: первое уже в строке 1"}},
+        FieldErrors{"row_without_bar", T + "1. [к]от З.\n", nullptr, {"line 2: Нет «|»"}},
         FieldErrors{"row_repeated",
                     T + "2. [к]от | З.\n2. [с]ом | Р.\n",
                     nullptr,
-                    {"line 3: строка 2 уже есть в строке 2 файла"}},
+                    {"line 3: Строка 2 уже есть в строке 2 файла"}},
         FieldErrors{"row_out_of_order",
                     T + "4. [к]от | З.\n3. [с]ом | Р.\n",
                     nullptr,
@@ -406,33 +399,33 @@ INSTANTIATE_TEST_SUITE_P(
         FieldErrors{"several_fields",
                     "title:\n1. [к]Oт | З.\n2. [с]ом |\nмусор\n3. [д]ом | Ж.\n3. [т]ок | Ж.\n",
                     nullptr,
-                    {"title: пустое название", "answer 1: латинская «O»", "clue 2: нет описания",
-                     "line 4: непонятная строка «мусор»", "line 6: строка 3 уже есть в строке 5 файла"}},
+                    {"title: Впишите заголовок", "answer 1: латинская «O»", "clue 2: Впишите описание",
+                     "line 4: Непонятная строка «мусор»", "line 6: Строка 3 уже есть в строке 5 файла"}},
         // The maker's own: the keyword typed and the rows it gives letters to.
         FieldErrors{"answer_lacks_its_letter",
                     T + "1. [к]ит | З.\n2. [с]ыр | Р.\n",
                     "кот",
-                    {"answer 2: в ответе нет буквы «о» ключевого слова",
-                     "answer 3: нет ответа с буквой «т» ключевого слова"}},
+                    {"answer 2: В ответе нет буквы «о» ключевого слова.",
+                     "answer 3: Нужен ответ с буквой «т» ключевого слова."}},
         FieldErrors{"row_beyond_the_keyword",
                     T + "1. [к]ит | З.\n2. [о]са | Р.\n",
                     "к",
-                    {"answer 2: для этой строки нет буквы в ключевом слове «к»"}},
+                    {"answer 2: Для этой строки нет буквы в ключевом слове «к»."}},
         FieldErrors{
             "keyword_capital",
             T + "1. [к]ит | З.\n",
             "К",
-            {"keyword: в ключевом слове «К» 1-й знак — заглавная буква «К»: пишите строчные; в клетки "
-             "вводятся только строчные русские буквы а..я"}},
+            {"keyword: В ключевом слове «К» 1-й знак — заглавная буква «К»: пишите строчные; в клетки "
+             "вводятся только строчные русские буквы а..я."}},
         FieldErrors{"keyword_latin",
                     T + "1. [к]ит | З.\n2. [с]ом | Р.\n",
                     "кo",
                     {"keyword: 2-й знак — латинская «o», похожая на русскую «о»",
-                     "answer 2: в ответе нет буквы «o» ключевого слова"}},
+                     "answer 2: В ответе нет буквы «o» ключевого слова."}},
         FieldErrors{"keyword_longer_than_the_rows",
                     T + Rows(10, "[а]"),
                     "ааааааааааа",
-                    {"keyword: в ключевом слове 11 букв, а строк в кроссворде 10"}}),
+                    {"keyword: В ключевом слове 11 букв, а строк в кроссворде 10."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The maker places the reader's errors by their kind, never by their
@@ -642,7 +635,7 @@ TEST(MakerDraft, KeepsWhatItCannotShowAndCorrectsTheRestInTheForm) {
     d.SetAnswer(1, U"кот");
     d.FixLetters(2);
     EXPECT_EQ(ErrorList(d),
-              "line 3: " + ParsePuzzleFile("title: t\nмусор\n").Errors.Kept()[0].Message + "\n");
+              "line 3: " + Sentence(ParsePuzzleFile("title: t\nмусор\n").Errors.Kept()[0].Message) + "\n");
     EXPECT_EQ(d.FileText(), "title: Черновик\n1. [к]от | Зверь.\nмусор\n2. [п]ифагор | Математик.\n");
     EXPECT_EQ(*d.FieldOfLine(3), (MakerField{MakerField::Kind::Line, 0, 3}));
     d.CommentOutStrayLines();
@@ -660,8 +653,8 @@ TEST(MakerDraft, NamesALineTheFormDoesNotShowThatTheReaderWouldPlay) {
     d.MoveRow(3, -1);
     EXPECT_EQ(d.FileText(), "title: t\ncredit: Б\n2. [к]от | З.\n3. [с]ом | Р.\n");
     EXPECT_EQ(ErrorList(d),
-              "line 2: строка «credit:», которой нет в форме: сделайте её комментарием\n"
-              "line 4: строка 3 кроссворда, которой нет в форме: сделайте её комментарием\n");
+              "line 2: Строка «credit:», которой нет в форме: сделайте её комментарием.\n"
+              "line 4: Строка 3 кроссворда, которой нет в форме: сделайте её комментарием.\n");
     const PuzzleFile preview = d.Preview();
     EXPECT_TRUE(preview.puzzle().used(2));
     EXPECT_FALSE(preview.puzzle().used(3));
@@ -749,7 +742,7 @@ TEST(MakerRows, MovedUnderATypedKeywordTakeTheLetterOfTheirNewPlace) {
     d.SetAnswer(3, U"тот");
     d.MoveRow(1, +1);
     EXPECT_EQ(MarkedRows(d), "сом кит [т]от");
-    EXPECT_NE(ErrorList(d).find("answer 1: в ответе нет буквы «к» ключевого слова"), std::string::npos)
+    EXPECT_NE(ErrorList(d).find("answer 1: В ответе нет буквы «к» ключевого слова."), std::string::npos)
         << ErrorList(d);
     d.MoveRow(2, -1);
     EXPECT_EQ(MarkedRows(d), "[к]ит с[о]м [т]от");
@@ -757,7 +750,7 @@ TEST(MakerRows, MovedUnderATypedKeywordTakeTheLetterOfTheirNewPlace) {
     d.ClearRow(2);
     EXPECT_EQ(MarkedRows(d), "[к]ит _ т[о]т");
     EXPECT_EQ(Letters(d), "к_от______");
-    EXPECT_NE(ErrorList(d).find("answer 4: нет ответа с буквой «т» ключевого слова"), std::string::npos)
+    EXPECT_NE(ErrorList(d).find("answer 4: Нужен ответ с буквой «т» ключевого слова."), std::string::npos)
         << ErrorList(d);
     d.SetKeyword(U"кт");
     EXPECT_EQ(Letters(d), "к_т_______");
@@ -1005,20 +998,17 @@ TEST(MakerRandomEdits, KeepTheFileTextReadingBackToTheSameFormWithTheReadersVerd
         const MakerDocument again = MakerDocument::FromFileText(text);
         ASSERT_EQ(Fields(again), Fields(d)) << text;
         ASSERT_EQ(again.FileText(), text);
-        ASSERT_EQ(again.Errors(), d.Errors()) << text;
-        // Every mistake the reader finds is named (but for the missing brackets
-        // of an answer without its keyword letter, which the maker says so),
-        // and a form without any plays.
+        ASSERT_EQ(ErrorList(again), ErrorList(d)) << text;
+        // Every mistake the reader finds stands beside the field it concerns,
+        // in the form's words, and a form without any plays.
         const auto parse = ParsePuzzleFile(text);
-        const auto named = Messages(d.Errors());
+        std::set<std::string> where;
+        for (const MakerError& e : d.Errors()) where.insert(Where(e.field));
         for (const FileError& e : parse.Errors.Kept()) {
             const auto field = d.FieldOfLine(e.Line);
-            const bool lacks = field && field->kind == MakerField::Kind::Clue &&
-                               ErrorList(d).find("answer " + std::to_string(field->row) +
-                                                 ": в ответе нет буквы «") != std::string::npos;
-            if (lacks && e.Message.find(" нет буквы в квадратных скобках") != std::string::npos) continue;
-            ASSERT_TRUE(std::binary_search(named.begin(), named.end(), e.Message)) << e.Message << "\n"
-                                                                                   << text;
+            const MakerField at =
+                FieldOfReaderError(e.Kind, field.value_or(MakerField{MakerField::Kind::Line, 0, e.Line}));
+            ASSERT_TRUE(where.count(Where(at))) << e.Message << "\n" << text;
         }
         ASSERT_EQ(d.Playable(), d.Errors().empty());
         if (d.Playable()) {

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include <QSplitter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,8 @@ TEST(MakerWindow, MistakesStandBesideTheirFieldsAndTintTheirRowsOnThePreview) {
     m.TypeInto(f.row(2).clue, QStringLiteral("Еда."));
     m.TypeInto(f.row(3).answer, QStringLiteral("тир"));
     m.TypeInto(f.row(3).clue, QString(QStringLiteral("очень длинное описание ")).repeated(6));
+    // A row's mistakes are red once the teacher has left it.
+    f.credit->setFocus(Qt::MouseFocusReason);
 
     const QString capital = f.row(1).answerNote->Text();
     EXPECT_TRUE(capital.contains(QStringLiteral("«Ё»"))) << capital.toStdString();
@@ -156,6 +159,39 @@ TEST(MakerWindow, MistakesStandBesideTheirFieldsAndTintTheirRowsOnThePreview) {
     f.title->setFocus();
     m.Key(Qt::Key_Delete);
     EXPECT_FALSE(f.titleNote->Text().isEmpty());
+}
+
+TEST(MakerWindow, RowsNotReachedShowTheirLetterInGreyAndTheirMistakesOnceLeftOrSaved) {
+    MakerDriver m;
+    MakerFormView& f = m.form();
+    m.TypeInto(f.title, QStringLiteral("Урок"));
+    m.TypeInto(f.keyword, QStringLiteral("кот"));
+    const auto verdict = [&] { return m.window->findChild<QLabel*>(QStringLiteral("Verdict"))->text(); };
+    // Three rows wait for their letters: guidance, not mistakes.
+    EXPECT_EQ(f.row(2).answer->placeholderText(), "с буквой «о»");
+    for (int r = 1; r <= 3; ++r) EXPECT_TRUE(f.row(r).answerNote->Text().isEmpty()) << r;
+    EXPECT_TRUE(verdict().startsWith(QStringLiteral("Заполните строки дальше"))) << verdict().toStdString();
+    EXPECT_FALSE(m.window->Playable());
+
+    // Typed in, a row shows nothing while the teacher is in it, and its mistakes once left.
+    m.TypeInto(f.row(1).answer, QStringLiteral("сыр"));
+    EXPECT_TRUE(f.row(1).answerNote->Text().isEmpty());
+    m.TypeInto(f.row(2).answer, QStringLiteral("сом"));
+    EXPECT_EQ(f.row(1).answerNote->Text(), "В ответе нет буквы «к» ключевого слова.");
+    EXPECT_EQ(f.row(1).clueNote->Text(), "Впишите описание.");
+    EXPECT_TRUE(f.row(3).answerNote->Text().isEmpty());
+
+    // Ctrl+S shows them all, the rows not reached too.
+    QTemporaryDir dir;
+    m.window->StartNew(dir.filePath(QStringLiteral("урок.crossword")));
+    m.TypeInto(f.keyword, QStringLiteral("кот"));
+    m.TypeInto(f.row(1).answer, QStringLiteral("сыр"));
+    m.TypeInto(f.row(2).answer, QStringLiteral("сом"));
+    EXPECT_TRUE(f.row(3).answerNote->Text().isEmpty());
+    m.Key(Qt::Key_S, QStringLiteral("s"), Qt::ControlModifier);
+    EXPECT_FALSE(m.window->isWindowModified()) << "saved as a draft";
+    EXPECT_EQ(f.row(3).answerNote->Text(), "Нужен ответ с буквой «т» ключевого слова.");
+    EXPECT_EQ(f.row(2).clueNote->Text(), "Впишите описание.");
 }
 
 // The label of the note that shows the text.
@@ -196,6 +232,7 @@ TEST(MakerWindow, ACharacterTheFontsCannotDrawIsAWarningBesideItsFieldThatLeaves
 
     // A mistake beside it is in another colour.
     m.TypeInto(f.row(2).answer, QStringLiteral("Ёж"));
+    f.title->setFocus(Qt::MouseFocusReason);
     const QLabel* warningLabel = NoteLabel(f.row(1).clueNote, warning);
     const QLabel* errorLabel = NoteLabel(f.row(2).answerNote, f.row(2).answerNote->Text());
     ASSERT_TRUE(warningLabel && errorLabel);
