@@ -194,6 +194,34 @@ TEST(MakerWindow, RowsNotReachedShowTheirLetterInGreyAndTheirMistakesOnceLeftOrS
     EXPECT_EQ(f.row(2).clueNote->Text(), "Впишите описание.");
 }
 
+TEST(MakerWindow, AMarkStaysOnTheLetterTheTeacherChoseWhileTypingAroundIt) {
+    for (const QString& keyword : {QStringLiteral("т"), QString()}) {
+        SCOPED_TRACE(keyword.toStdString());
+        MakerDriver m;
+        MakerFormView& f = m.form();
+        if (!keyword.isEmpty()) m.TypeInto(f.keyword, keyword);
+        m.TypeInto(f.row(1).answer, QStringLiteral("тот"));
+        emit f.keyLetterClicked(1, 3);
+        ASSERT_EQ(m.window->document().Row(1).keyLetter, 3);
+        const struct {
+            int cursor;
+            QString typed, answer;
+            int mark;
+        } steps[] = {
+            {3, QStringLiteral("ем"), QStringLiteral("тотем"), 3},   // right after the mark
+            {0, QStringLiteral("т"), QStringLiteral("ттотем"), 4},   // before it, the same letter
+            {3, QStringLiteral("о"), QStringLiteral("ттоотем"), 5},  // between the «т» and the mark
+        };
+        for (const auto& step : steps) {
+            f.row(1).answer->setFocus(Qt::MouseFocusReason);
+            f.row(1).answer->setCursorPosition(step.cursor);
+            m.Type(step.typed);
+            EXPECT_EQ(f.row(1).answer->text(), step.answer);
+            EXPECT_EQ(m.window->document().Row(1).keyLetter, step.mark) << step.answer.toStdString();
+        }
+    }
+}
+
 // The label of the note that shows the text.
 const QLabel* NoteLabel(const ErrorNote* note, const QString& text) {
     for (const QLabel* label : note->findChildren<QLabel*>())
