@@ -17,6 +17,7 @@
 set -euo pipefail
 
 app_id=crossword-zelmarit
+component_id=org.example.crossword_zelmarit
 program=crossword
 mime_type=text/x-crossword-lesson
 examples=(biologiya-rasteniya geografiya-materiki)
@@ -47,7 +48,7 @@ expected_files=(
     "0644 share/$app_id/examples/${examples[1]}.crossword"
     "0644 share/icons/hicolor/48x48/apps/$app_id.png"
     "0644 share/icons/hicolor/scalable/apps/$app_id.svg"
-    "0644 share/metainfo/$app_id.metainfo.xml"
+    "0644 share/metainfo/$component_id.metainfo.xml"
     "0644 share/man/man6/$program.6.gz"
     "0644 share/man/ru/man6/$program.6.gz"
     "0644 share/doc/$app_id/changelog.gz"
@@ -243,32 +244,79 @@ desktop() {
     finish
 }
 
+# "VERSION YYYY-MM-DD" for each entry of the Debian changelog on standard input, newest first.
+changelog_releases() {
+    local line version='' day
+    while IFS= read -r line; do
+        if [[ $line =~ ^[a-z0-9.+-]+\ \(([^\)]+)\) ]]; then
+            version=${BASH_REMATCH[1]}
+        elif [[ $line =~ ^\ --\ .*\>\ \ [A-Z][a-z]{2},\ ([0-9]{1,2}\ [A-Z][a-z]{2}\ [0-9]{4})\  ]]; then
+            day=$(date -d "${BASH_REMATCH[1]}" +%F)
+            echo "$version $day"
+        fi
+    done
+}
+
+# appstreamcli's report $2 on $1 holds no issue of any level: no error,
+# warning, info or pedantic note.
+expect_clean_report() {
+    if grep -Eq '^[[:space:]]*[EWIP]: ' <<<"$2"; then
+        fail "appstreamcli $1 reports:"
+        echo "$2" >&2
+    fi
+}
+
 metainfo() {
     local stage=$1
-    local data=$stage/usr/share/metainfo/$app_id.metainfo.xml
+    local data=$stage/usr/share/metainfo/$component_id.metainfo.xml
     need appstreamcli xmllint
     [ -f "$data" ] || { fail "no AppStream metadata at ${data#"$stage"}"; finish; }
 
+    local report
+    report=$(appstreamcli validate --pedantic --no-net --explain "$data" 2>&1) ||
+        fail "appstreamcli validate rejects the installed metadata"
+    expect_clean_report validate "$report"
     # validate-tree also checks that the launchable desktop entry is installed.
-    # The id is a plain name, not a reverse domain name; that warning alone is allowed.
-    appstreamcli validate-tree --no-net --explain --override=cid-desktopapp-is-not-rdns=info "$stage" >&2 ||
-        fail "appstreamcli rejects the installed metadata"
+    report=$(appstreamcli validate-tree --pedantic --no-net --explain "$stage" 2>&1) ||
+        fail "appstreamcli validate-tree rejects the installed tree"
+    expect_clean_report validate-tree "$report"
 
     local pair xpath value
-    for pair in "/component/@type=desktop-application" "/component/id=$app_id" \
+    for pair in "/component/@type=desktop-application" "/component/id=$component_id" \
                 "/component/metadata_license=CC0-1.0" "/component/project_license=MIT" \
                 "/component/launchable[@type='desktop-id']=$app_id.desktop" \
-                "/component/content_rating/@type=oars-1.1" \
-                "/component/screenshots/screenshot[@type='default']/image/@type=source"; do
+                "count(/component/provides/id)=2" \
+                "count(/component/provides/id[text()='$app_id'])=1" \
+                "count(/component/provides/id[text()='$app_id.desktop'])=1" \
+                "count(/component/categories/category)=1" "/component/categories/category=Education" \
+                "/component/content_rating/@type=oars-1.1"; do
         xpath=${pair%=*}
         value=$(xmllint --xpath "string($xpath)" "$data")
         [ "$value" = "${pair##*=}" ] || fail "$xpath is '$value', expected '${pair##*=}'"
     done
     for xpath in "/component/summary[not(@xml:lang)]" "/component/summary[@xml:lang='ru']" \
                  "/component/description/p[not(@xml:lang)]" "/component/description/p[@xml:lang='ru']" \
-                 "/component/name[@xml:lang='ru']" "/component/screenshots/screenshot/caption"; do
+                 "/component/name[@xml:lang='ru']"; do
         [ -n "$(xmllint --xpath "normalize-space($xpath)" "$data")" ] || fail "no text at $xpath"
     done
+    # The project has no web address yet: none of the placeholder domain's.
+    local placeholder
+    placeholder=$(grep -nE 'example\.(org|com|net)' "$data" || true)
+    [ -z "$placeholder" ] || fail "the metadata names a placeholder address: $placeholder"
+
+    # One release for each entry of the installed changelog, newest first, of its date.
+    local releases=() count i expected actual
+    count=$(xmllint --xpath 'count(/component/releases/release)' "$data")
+    for ((i = 1; i <= count; i++)); do
+        releases+=("$(xmllint --xpath "concat(/component/releases/release[$i]/@version, ' ', /component/releases/release[$i]/@date)" "$data")")
+        [ -n "$(xmllint --xpath "normalize-space(/component/releases/release[$i]/description/p[not(@xml:lang)])" "$data")" ] ||
+            fail "release ${releases[-1]} has no description"
+    done
+    actual=$(printf '%s\n' "${releases[@]}")
+    expected=$(zcat "$stage/usr/share/doc/$app_id/changelog.gz" | changelog_releases)
+    [ -n "$expected" ] || fail "no entry read from the installed changelog"
+    [ "$actual" = "$expected" ] || fail "the releases are '$actual', the changelog's '$expected'"
+
     local binary
     binary=$(xmllint --xpath 'string(/component/provides/binary)' "$data")
     [ -n "$binary" ] && [ -x "$stage/usr/bin/$binary" ] ||
