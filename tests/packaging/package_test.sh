@@ -220,7 +220,7 @@ desktop() {
     cp "$stage/usr/share/mime/packages/$app_id.xml" "$data/share/mime/packages/"
     update-mime-database "$data/share/mime" >/dev/null 2>&1
     update-desktop-database "$data/share/applications" 2>&1 || fail "update-desktop-database rejects the entries"
-    ln -s "$stage/usr/bin/$program" "$data/bin/$program"  # gio lists only entries whose program is on the PATH
+    ln -s "$(realpath "$stage/usr/bin/$program")" "$data/bin/$program"  # gio lists only entries whose program is on the PATH
     mime_report=$(PATH="$data/bin:$PATH" XDG_DATA_DIRS="$data/share" XDG_DATA_HOME="$data/none" \
         XDG_CONFIG_HOME="$data/config" XDG_CONFIG_DIRS="$data/config" gio mime "$mime_type" 2>&1)
     grep -q "^Default application for .*: $app_id.desktop\$" <<<"$mime_report" ||
