@@ -2,7 +2,10 @@
 # Checks of what the build tree installs and of the Debian package made from it.
 #   package_test.sh install  BUILD_DIR STAGE    cmake --install into STAGE (DESTDIR), /usr
 #   package_test.sh desktop  STAGE              the installed desktop entries (the game with
-#                                               its action, the maker for crossword files) and the icon
+#                                               its actions, the maker), the menu that they make,
+#                                               the default for crossword files, and the icon
+#   package_test.sh menu_rules                  the menu's reading of entries (menu_listing), on
+#                                               a table of made-up entries
 #   package_test.sh metainfo STAGE              the installed AppStream metadata
 #   package_test.sh mime     STAGE              the crossword files' MIME type and the examples,
 #                                               checked and printed by the installed program
@@ -14,6 +17,7 @@
 set -euo pipefail
 
 app_id=crossword-zelmarit
+component_id=org.example.crossword_zelmarit
 program=crossword
 mime_type=text/x-crossword-lesson
 examples=(biologiya-rasteniya geografiya-materiki)
@@ -44,7 +48,7 @@ expected_files=(
     "0644 share/$app_id/examples/${examples[1]}.crossword"
     "0644 share/icons/hicolor/48x48/apps/$app_id.png"
     "0644 share/icons/hicolor/scalable/apps/$app_id.svg"
-    "0644 share/metainfo/$app_id.metainfo.xml"
+    "0644 share/metainfo/$component_id.metainfo.xml"
     "0644 share/man/man6/$program.6.gz"
     "0644 share/man/ru/man6/$program.6.gz"
     "0644 share/doc/$app_id/changelog.gz"
@@ -85,15 +89,39 @@ desktop_value() {
         in_entry && index($0, key "=") == 1 { print substr($0, length(key) + 2); exit }' "$1"
 }
 
-# desktop-file-validate accepts the entry $1; hints (two main categories,
-# Education and Game) are no fault.
+# desktop-file-validate accepts the entry $1 and says nothing of it: no
+# error, no warning, no hint.
 validate_entry() {
     local report
     report=$(desktop-file-validate "$1" 2>&1) || fail "desktop-file-validate rejects ${1##*/}"
-    if grep -v ': hint: ' <<<"$report" | grep -q .; then
-        fail "desktop-file-validate reports:"
-        echo "$report" >&2
-    fi
+    [ -z "$report" ] || fail "desktop-file-validate reports: $report"
+}
+
+# The menu that the entries in directory $1 make on desktop $2 (GNOME, XFCE,
+# ...): "CATEGORY DESKTOP-ID" for each place an entry is listed, sorted. As the
+# menus read them: only applications, none Hidden (as if not installed) or
+# NoDisplay, none that OnlyShowIn or NotShowIn keeps from this desktop; an
+# entry is listed under each main category it names, under Other if it names
+# none.
+menu_listing() {
+    local dir=$1 desktop=$2 entry
+    for entry in "$dir"/*.desktop; do
+        awk -v id="${entry##*/}" -v desktop="$desktop" '
+            /^\[/ { in_entry = ($0 == "[Desktop Entry]"); next }
+            !in_entry || !index($0, "=") { next }
+            { key = substr($0, 1, index($0, "=") - 1); value[key] = substr($0, index($0, "=") + 1) }
+            function has(list, item) { return index(";" list ";", ";" item ";") > 0 }
+            END {
+                if (value["Type"] != "Application" || value["Hidden"] == "true" || value["NoDisplay"] == "true") exit
+                if ("OnlyShowIn" in value && !has(value["OnlyShowIn"], desktop)) exit
+                if (has(value["NotShowIn"], desktop)) exit
+                n = split("AudioVideo Audio Video Development Education Game Graphics Network Office Science Settings System Utility", main, " ")
+                listed = 0
+                for (i = 1; i <= n; i++)
+                    if (has(value["Categories"], main[i])) { print main[i], id; listed = 1 }
+                if (!listed) print "Other", id
+            }' "$entry"
+    done | sort
 }
 
 # Each KEY=VALUE of the arguments after the first two holds in group $2 of entry $1.
@@ -107,60 +135,106 @@ expect_entry() {
     done
 }
 
+# menu_listing on one made-up entry at a time: the lines of its [Desktop
+# Entry] after its name (\n between them), the desktop, and the main
+# categories it is listed under (comma-separated; none: not in the menu).
+menu_rules() {
+    local cases=(
+        "Type=Application\nCategories=Education;|GNOME|Education"
+        "Type=Application\nCategories=Education|GNOME|Education"
+        "Type=Application\nCategories=Education;Game;|XFCE|Education,Game"
+        "Type=Application\nCategories=Math;Geometry;|GNOME|Other"
+        "Type=Application|GNOME|Other"
+        "Type=Application\nCategories=Education;\nNoDisplay=true|GNOME|"
+        "Type=Application\nCategories=Education;\nNoDisplay=false|GNOME|Education"
+        "Type=Application\nCategories=Education;\nHidden=true|MATE|"
+        "Type=Application\nCategories=Education;\nOnlyShowIn=KDE;|GNOME|"
+        "Type=Application\nCategories=Education;\nOnlyShowIn=KDE;GNOME;|GNOME|Education"
+        "Type=Application\nCategories=Education;\nNotShowIn=XFCE;|XFCE|"
+        "Type=Application\nCategories=Education;\nNotShowIn=XFCE;|KDE|Education"
+        "Type=Link\nURL=file:///tmp\nCategories=Education;|GNOME|"
+        "Type=Application\nCategories=Education;\n[Desktop Action hide]\nNoDisplay=true|GNOME|Education"
+    )
+    local dir case body desktop expected listing
+    dir=$(mktemp -d)
+    for case in "${cases[@]}"; do
+        IFS='|' read -r body desktop expected <<<"$case"
+        printf '[Desktop Entry]\nName=Made up\n%b\n' "$body" >"$dir/made-up.desktop"
+        expected=$(tr ',' '\n' <<<"$expected" | sed '/^$/d; s/$/ made-up.desktop/')
+        listing=$(menu_listing "$dir" "$desktop")
+        [ "$listing" = "$expected" ] || fail "$body on $desktop: listed as '$listing', expected '$expected'"
+    done
+    rm -rf "$dir"
+    finish
+}
+
 desktop() {
     local stage=$1
-    local entry=$stage/usr/share/applications/$app_id.desktop
-    local maker=$stage/usr/share/applications/$app_id.maker.desktop
-    need desktop-file-validate file gio update-desktop-database
+    local applications=$stage/usr/share/applications
+    local entry=$applications/$app_id.desktop
+    local maker=$applications/$app_id.maker.desktop
+    need desktop-file-validate file gio update-desktop-database update-mime-database
     [ -f "$entry" ] || { fail "no desktop entry at ${entry#"$stage"}"; finish; }
     [ -f "$maker" ] || { fail "no desktop entry at ${maker#"$stage"}"; finish; }
-    validate_entry "$entry"
-    validate_entry "$maker"
+    local each
+    for each in "$applications"/*.desktop; do
+        validate_entry "$each"
+    done
 
     expect_entry "$entry" "Desktop Entry" "Type=Application" "Exec=$program %f" "MimeType=$mime_type;" \
-        "Terminal=false" "Categories=Education;Game;" "Icon=$app_id" "Name[ru]=Кроссворд «Зелмарит»"
+        "Terminal=false" "Categories=Education;" "Icon=$app_id" "Name[ru]=Кроссворд «Зелмарит»"
     local key
     for key in Name Comment "Comment[ru]"; do
         [ -n "$(desktop_value "$entry" "$key")" ] || fail "the entry has no $key"
     done
-    # The menu's right-click and the docks offer the maker.
-    [[ ";$(desktop_value "$entry" Actions)" == *";create;"* ]] || fail "the entry's Actions lack 'create'"
+    # The menu's right-click and the docks offer the maker and the whiteboard.
+    local action
+    for action in create whiteboard; do
+        [[ ";$(desktop_value "$entry" Actions)" == *";$action;"* ]] || fail "the entry's Actions lack '$action'"
+        [ -n "$(desktop_value "$entry" Name "Desktop Action $action")" ] || fail "the action $action has no Name"
+    done
     expect_entry "$entry" "Desktop Action create" "Name[ru]=Создать кроссворд" "Exec=$program --edit"
-    # A crossword file offers «Изменить в конструкторе», hidden from the menu.
+    expect_entry "$entry" "Desktop Action whiteboard" "Name[ru]=Играть на интерактивной доске" \
+        "Exec=$program --touch %f"
+    # The maker in the menu too (Xfce's shows no actions), and for a crossword
+    # file's «Open with»: below the game's default 1 for KDE, and no window
+    # class of its own, so a dock puts each crossword window under the game.
     expect_entry "$maker" "Desktop Entry" "Type=Application" "Exec=$program --edit %f" "MimeType=$mime_type;" \
-        "NoDisplay=true" "Name[ru]=Изменить в конструкторе" "Icon=$app_id"
+        "Name=Crossword Maker" "Name[ru]=Конструктор кроссвордов" "Icon=$app_id" "Categories=Education;" \
+        "NoDisplay=" "Hidden=" "InitialPreference=0" "StartupWMClass="
+    expect_entry "$entry" "Desktop Entry" "InitialPreference=" "StartupWMClass=$program"
 
-    # The desktop's choice for a double-click is the game, the maker one of the others.
-    local data apps mime_report
+    # Each desktop's menu lists the game and the maker once, under Education.
+    local desktop listing expected
+    expected=$(printf 'Education %s\n' "$app_id.desktop" "$app_id.maker.desktop")
+    for desktop in GNOME XFCE MATE KDE; do
+        listing=$(menu_listing "$applications" "$desktop")
+        [ "$listing" = "$expected" ] || fail "the menu of $desktop lists: $listing"
+    done
+
+    # A double-click opens the desktop's default, the game; «Open with» offers the maker.
+    local data mime_report
     data=$(mktemp -d)
     mkdir -p "$data/share/mime/packages" "$data/config" "$data/bin"
-    cp -r "$stage/usr/share/applications" "$data/share/"
+    cp -r "$applications" "$data/share/"
     cp "$stage/usr/share/mime/packages/$app_id.xml" "$data/share/mime/packages/"
     update-mime-database "$data/share/mime" >/dev/null 2>&1
     update-desktop-database "$data/share/applications" 2>&1 || fail "update-desktop-database rejects the entries"
-    ln -s "$stage/usr/bin/$program" "$data/bin/$program"  # gio lists only entries whose program is on the PATH
+    ln -s "$(realpath "$stage/usr/bin/$program")" "$data/bin/$program"  # gio lists only entries whose program is on the PATH
     mime_report=$(PATH="$data/bin:$PATH" XDG_DATA_DIRS="$data/share" XDG_DATA_HOME="$data/none" \
         XDG_CONFIG_HOME="$data/config" XDG_CONFIG_DIRS="$data/config" gio mime "$mime_type" 2>&1)
     grep -q "^Default application for .*: $app_id.desktop\$" <<<"$mime_report" ||
         fail "the default for $mime_type is not the game: $mime_report"
-    grep -q "^[[:space:]]*$app_id.maker.desktop\$" <<<"$mime_report" ||
-        fail "the maker is not offered for $mime_type: $mime_report"
+    sed -n '/^Recommended applications:/,$p' <<<"$mime_report" | grep -q "^[[:space:]]*$app_id.maker.desktop\$" ||
+        fail "the maker is not recommended for $mime_type: $mime_report"
     rm -rf "$data"
 
-    # The menu's action for the interactive whiteboard, beside any other action.
-    [[ ";$(desktop_value "$entry" Actions)" == *";whiteboard;"* ]] || fail "Actions does not list whiteboard"
-    local group="Desktop Action whiteboard"
-    for pair in "Exec=$program --touch %f" "Name[ru]=Играть на интерактивной доске"; do
-        key=${pair%%=*}
-        value=$(desktop_value "$entry" "$key" "$group")
-        [ "$value" = "${pair#*=}" ] || fail "$key of the whiteboard action is '$value', expected '${pair#*=}'"
-    done
-    [ -n "$(desktop_value "$entry" Name "$group")" ] || fail "the whiteboard action has no Name"
-
-    # What the entry names must be there: the program on the PATH, the icon in the theme.
+    # What the entries name must be there: the program on the PATH, the icon in the theme.
     local exec icon
-    exec=$(desktop_value "$entry" Exec)
-    [ -x "$stage/usr/bin/${exec%% *}" ] || fail "Exec names '${exec%% *}', which is not installed in /usr/bin"
+    for each in "$entry" "$maker"; do
+        exec=$(desktop_value "$each" Exec)
+        [ -x "$stage/usr/bin/${exec%% *}" ] || fail "${each##*/}: Exec names '${exec%% *}', which is not installed in /usr/bin"
+    done
     icon=$(desktop_value "$entry" Icon)
     local png=$stage/usr/share/icons/hicolor/48x48/apps/$icon.png
     local svg=$stage/usr/share/icons/hicolor/scalable/apps/$icon.svg
@@ -170,32 +244,79 @@ desktop() {
     finish
 }
 
+# "VERSION YYYY-MM-DD" for each entry of the Debian changelog on standard input, newest first.
+changelog_releases() {
+    local line version='' day
+    while IFS= read -r line; do
+        if [[ $line =~ ^[a-z0-9.+-]+\ \(([^\)]+)\) ]]; then
+            version=${BASH_REMATCH[1]}
+        elif [[ $line =~ ^\ --\ .*\>\ \ [A-Z][a-z]{2},\ ([0-9]{1,2}\ [A-Z][a-z]{2}\ [0-9]{4})\  ]]; then
+            day=$(date -d "${BASH_REMATCH[1]}" +%F)
+            echo "$version $day"
+        fi
+    done
+}
+
+# appstreamcli's report $2 on $1 holds no issue of any level: no error,
+# warning, info or pedantic note.
+expect_clean_report() {
+    if grep -Eq '^[[:space:]]*[EWIP]: ' <<<"$2"; then
+        fail "appstreamcli $1 reports:"
+        echo "$2" >&2
+    fi
+}
+
 metainfo() {
     local stage=$1
-    local data=$stage/usr/share/metainfo/$app_id.metainfo.xml
+    local data=$stage/usr/share/metainfo/$component_id.metainfo.xml
     need appstreamcli xmllint
     [ -f "$data" ] || { fail "no AppStream metadata at ${data#"$stage"}"; finish; }
 
+    local report
+    report=$(appstreamcli validate --pedantic --no-net --explain "$data" 2>&1) ||
+        fail "appstreamcli validate rejects the installed metadata"
+    expect_clean_report validate "$report"
     # validate-tree also checks that the launchable desktop entry is installed.
-    # The id is a plain name, not a reverse domain name; that warning alone is allowed.
-    appstreamcli validate-tree --no-net --explain --override=cid-desktopapp-is-not-rdns=info "$stage" >&2 ||
-        fail "appstreamcli rejects the installed metadata"
+    report=$(appstreamcli validate-tree --pedantic --no-net --explain "$stage" 2>&1) ||
+        fail "appstreamcli validate-tree rejects the installed tree"
+    expect_clean_report validate-tree "$report"
 
     local pair xpath value
-    for pair in "/component/@type=desktop-application" "/component/id=$app_id" \
+    for pair in "/component/@type=desktop-application" "/component/id=$component_id" \
                 "/component/metadata_license=CC0-1.0" "/component/project_license=MIT" \
                 "/component/launchable[@type='desktop-id']=$app_id.desktop" \
-                "/component/content_rating/@type=oars-1.1" \
-                "/component/screenshots/screenshot[@type='default']/image/@type=source"; do
+                "count(/component/provides/id)=2" \
+                "count(/component/provides/id[text()='$app_id'])=1" \
+                "count(/component/provides/id[text()='$app_id.desktop'])=1" \
+                "count(/component/categories/category)=1" "/component/categories/category=Education" \
+                "/component/content_rating/@type=oars-1.1"; do
         xpath=${pair%=*}
         value=$(xmllint --xpath "string($xpath)" "$data")
         [ "$value" = "${pair##*=}" ] || fail "$xpath is '$value', expected '${pair##*=}'"
     done
     for xpath in "/component/summary[not(@xml:lang)]" "/component/summary[@xml:lang='ru']" \
                  "/component/description/p[not(@xml:lang)]" "/component/description/p[@xml:lang='ru']" \
-                 "/component/name[@xml:lang='ru']" "/component/screenshots/screenshot/caption"; do
+                 "/component/name[@xml:lang='ru']"; do
         [ -n "$(xmllint --xpath "normalize-space($xpath)" "$data")" ] || fail "no text at $xpath"
     done
+    # The project has no web address yet: none of the placeholder domain's.
+    local placeholder
+    placeholder=$(grep -nE 'example\.(org|com|net)' "$data" || true)
+    [ -z "$placeholder" ] || fail "the metadata names a placeholder address: $placeholder"
+
+    # One release for each entry of the installed changelog, newest first, of its date.
+    local releases=() count i expected actual
+    count=$(xmllint --xpath 'count(/component/releases/release)' "$data")
+    for ((i = 1; i <= count; i++)); do
+        releases+=("$(xmllint --xpath "concat(/component/releases/release[$i]/@version, ' ', /component/releases/release[$i]/@date)" "$data")")
+        [ -n "$(xmllint --xpath "normalize-space(/component/releases/release[$i]/description/p[not(@xml:lang)])" "$data")" ] ||
+            fail "release ${releases[-1]} has no description"
+    done
+    actual=$(printf '%s\n' "${releases[@]}")
+    expected=$(zcat "$stage/usr/share/doc/$app_id/changelog.gz" | changelog_releases)
+    [ -n "$expected" ] || fail "no entry read from the installed changelog"
+    [ "$actual" = "$expected" ] || fail "the releases are '$actual', the changelog's '$expected'"
+
     local binary
     binary=$(xmllint --xpath 'string(/component/provides/binary)' "$data")
     [ -n "$binary" ] && [ -x "$stage/usr/bin/$binary" ] ||
@@ -373,11 +494,12 @@ shift
 case $step in
     install) install_tree "$@" ;;
     desktop) desktop "$@" ;;
+    menu_rules) menu_rules ;;
     metainfo) metainfo "$@" ;;
     mime) mime "$@" ;;
     deb) deb "$@" ;;
     contents) contents "$@" ;;
     lintian) run_lintian "$@" ;;
     configure) configure_package_build "$@" ;;
-    *) echo "usage: $0 install|desktop|metainfo|mime|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
+    *) echo "usage: $0 install|desktop|menu_rules|metainfo|mime|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
 esac
