@@ -31,6 +31,7 @@ void PaintBoard(QPainter& painter, const SheetPage& page) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Line(CellLineWidth));
     for (const SheetCell& cell : page.Cells) painter.drawRect(Units(cell.Box));
+    for (const SheetRect& box : page.KeywordBoxes) painter.drawRect(Units(box));
     painter.setPen(Line(KeyFrameWidth));
     for (const SheetRect& frame : page.KeyFrames) painter.drawRect(Units(frame));
 }

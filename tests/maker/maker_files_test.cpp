@@ -276,9 +276,11 @@ TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
             << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
             << "A4: " << info.toStdString();
-        const QString text = ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString text =
+            ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Урок природы"))) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("кот")), c.key) << "the keyword is on the answer key only";
+        EXPECT_EQ(text.contains(QStringLiteral("Ключевое слово: К О Т")), c.key)
+            << "the keyword is on the answer key only";
     }
     // The pages can be chosen before the dialog too; it offers that choice first.
     std::optional<WorksheetPages> offered;
