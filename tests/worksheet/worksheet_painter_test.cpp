@@ -130,6 +130,23 @@ TEST(WorksheetPainter, TheTaskAndTheKeywordBoxesAreTextAndRectanglesEmptyForTheP
     }
 }
 
+TEST(WorksheetPainter, TheCopiesAreThePupilsSheetsAndTheAnswerKeyComesOnceAfterThem) {
+    const WorksheetLayout layout = LayOutSheet(BuiltInPuzzle, U"");
+    const struct {
+        WorksheetPages pages;
+        int copies;
+        const char* order;
+    } cases[] = {{WorksheetPages::Worksheet, 1, "W"}, {WorksheetPages::Worksheet, 3, "WWW"},
+                 {WorksheetPages::Worksheet, 0, "W"}, {WorksheetPages::AnswerKey, 5, "K"},
+                 {WorksheetPages::Both, 1, "WK"},     {WorksheetPages::Both, 3, "WWWK"}};
+    for (const auto& c : cases) {
+        std::string order;
+        for (const SheetPage* page : PagesInOrder(layout, c.pages, c.copies))
+            order += page == &layout.Worksheet ? 'W' : page == &layout.AnswerKey ? 'K' : '?';
+        EXPECT_EQ(order, c.order) << static_cast<int>(c.pages) << " × " << c.copies;
+    }
+}
+
 TEST(WorksheetPainter, OnlyAPagedDeviceTakesBothPages) {
     QImage image = Picture();
     QPainter painter(&image);
