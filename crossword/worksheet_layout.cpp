@@ -18,6 +18,7 @@ constexpr double TitleSize = 7.4;
 constexpr double CreditSize = 3.5;
 constexpr double LabelSize = 4.6;
 constexpr double HeadingSize = 5.3;
+constexpr double TaskSize = 4.2;
 constexpr std::array ClueSizes{4.9, 4.6, 4.2, 3.9};
 constexpr double LineSpacing = 1.25;  // a line's height, in ems
 // In a cell, as parts of the cell's side.
@@ -74,8 +75,10 @@ public:
                            SheetMargin);
         if (!credit_.empty()) y = Centred(page, SheetRole::Credit, SheetFont::Sans, CreditSize, credit_, y);
         y = NameLine(page, y + 6);
-        y = Board(page, y + 8, cell, false);
-        y = Heading(page, y + 8, U"по горизонтали");
+        y = Task(page, y + 5);
+        y = Board(page, y + 4, cell, false);
+        y = KeywordBoxes(page, y + 7, false);
+        y = Heading(page, y + 7, U"по горизонтали");
         return page.Bottom = List(page, y, clueSize, SheetRole::Clue, clues_);
     }
 
@@ -84,8 +87,8 @@ public:
                            SheetMargin);
         y = Centred(page, SheetRole::Heading, SheetFont::SerifBoldItalic, HeadingSize, U"Ответы", y);
         y = Board(page, y + 6, cell, true);
-        y = Keyword(page, y + 8);
-        y = Heading(page, y + 6, U"по горизонтали");
+        y = KeywordBoxes(page, y + 7, true);
+        y = Heading(page, y + 7, U"по горизонтали");
         return page.Bottom = List(page, y, listSize, SheetRole::Answer, answers_);
     }
 
@@ -142,15 +145,43 @@ private:
         return top + LabelSize * LineSpacing;
     }
 
-    double Keyword(SheetPage& page, double top) const {
-        const double baseline = top + measure_.Ascent(SheetFont::Sans, LabelSize);
-        page.Texts.push_back(
-            Text(SheetRole::Label, SheetFont::Sans, LabelSize, U"Ключевое слово:", TextLeft, baseline));
-        const double left =
-            TextLeft + page.Texts.back().Width + measure_.Width(SheetFont::Sans, LabelSize, U" ");
-        page.Texts.push_back(Text(SheetRole::Keyword, SheetFont::SansBold, LabelSize,
-                                  crossword::Keyword(puzzle_), left, baseline));
-        return top + LabelSize * LineSpacing;
+    // What the pupil does, in a line or two over the board.
+    double Task(SheetPage& page, double top) const {
+        const auto font = SheetFont::Sans;
+        const MeasureWidth width = [&](std::u32string_view text) {
+            return measure_.Width(font, TaskSize, text);
+        };
+        double y = top;
+        for (auto& line : WrapText(U"Впишите ответы в строки. В выделенном столбце получится ключевое слово.",
+                                   TextWidth, width)) {
+            page.Texts.push_back(Text(SheetRole::Task, font, TaskSize, std::move(line), TextLeft,
+                                      y + measure_.Ascent(font, TaskSize)));
+            y += TaskSize * LineSpacing;
+        }
+        return y;
+    }
+
+    // «Ключевое слово:» and a box for each of its letters, across the middle
+    // of the sheet; on the answer key the letters stand in them.
+    double KeywordBoxes(SheetPage& page, double top, bool filled) const {
+        const std::u32string keyword = crossword::Keyword(puzzle_);
+        if (keyword.empty()) return top;
+        const auto font = SheetFont::Sans;
+        const std::u32string_view label = U"Ключевое слово:";
+        const double gap = measure_.Width(font, LabelSize, U"  ");
+        const double width = measure_.Width(font, LabelSize, label) + gap +
+                             static_cast<double>(keyword.size()) * KeywordBoxSize;
+        const double left = std::max(TextLeft, (SheetWidth - width) / 2);
+        page.Texts.push_back(Text(SheetRole::Label, font, LabelSize, std::u32string(label), left,
+                                  top + (KeywordBoxSize + measure_.CapHeight(font, LabelSize)) / 2));
+        double boxLeft = left + page.Texts.back().Width + gap;
+        for (char32_t letter : keyword) {
+            const SheetRect box{boxLeft, top, KeywordBoxSize, KeywordBoxSize};
+            page.KeywordBoxes.push_back(box);
+            if (filled) Letter(page, box, letter, SheetRole::Keyword);
+            boxLeft += KeywordBoxSize;
+        }
+        return top + KeywordBoxSize;
     }
 
     // The cells of the used rows, each row in its own slot, so that an unused
@@ -182,11 +213,12 @@ private:
                                   box.Top + inset + measure_.CapHeight(SheetFont::Sans, size)));
     }
 
-    void Letter(SheetPage& page, const SheetRect& box, char32_t letter) const {
+    void Letter(SheetPage& page, const SheetRect& box, char32_t letter,
+                SheetRole role = SheetRole::Letter) const {
         const auto font = SheetFont::SansBold;
         const double size = LetterSize * box.Width;
         SheetText text =
-            Text(SheetRole::Letter, font, size, Capital(letter), 0,
+            Text(role, font, size, Capital(letter), 0,
                  box.Top + (box.Height + measure_.CapHeight(font, size)) / 2 + LetterDrop * box.Width);
         text.Left = box.Left + (box.Width - text.Width) / 2;
         page.Texts.push_back(std::move(text));
@@ -247,6 +279,9 @@ bool Inside(const SheetPage& page, double sideMargin) {
     };
     for (const SheetCell& c : page.Cells)
         if (!within(c.Box.Left, c.Box.Left + c.Box.Width)) return false;
+    // The keyword's boxes are a line of text: inside the text column.
+    for (const SheetRect& box : page.KeywordBoxes)
+        if (box.Left < TextLeft - Epsilon || box.Left + box.Width > TextRight + Epsilon) return false;
     for (const SheetText& t : page.Texts)
         if (!within(t.Left, t.Left + t.Width)) return false;
     return page.Bottom <= PageBottom + Epsilon;

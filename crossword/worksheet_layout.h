@@ -24,6 +24,9 @@ inline constexpr double MinCellSize = 8;
 inline constexpr double MaxCellSize = 14;
 
 inline constexpr double CellLineWidth = 0.3;
+// The boxes under the board the pupil writes the keyword in, one a letter.
+inline constexpr double KeywordBoxSize = 10;
+
 inline constexpr double KeyFrameWidth = 0.8;  // around the key column on the answer key
 inline constexpr double RuleWidth = 0.25;     // the lines the pupil writes name and class on
 
@@ -35,7 +38,20 @@ enum class SheetFont {
 };
 
 // What a text on the sheet is, for whoever reads the layout.
-enum class SheetRole { Title, Credit, Label, Heading, ClueNumber, Clue, CellNumber, Letter, Keyword, Answer };
+// Keyword: on the answer key, one letter of the keyword in each of its boxes.
+enum class SheetRole {
+    Title,
+    Credit,
+    Label,
+    Task,
+    Heading,
+    ClueNumber,
+    Clue,
+    CellNumber,
+    Letter,
+    Keyword,
+    Answer
+};
 
 // How the painter's fonts measure text, in millimetres.
 class SheetMeasure {
@@ -79,8 +95,9 @@ struct SheetRule {
 };
 
 struct SheetPage {
-    std::vector<SheetCell> Cells;      // every cell's outline; key cells shaded
-    std::vector<SheetRect> KeyFrames;  // each unbroken run of key cells, framed
+    std::vector<SheetCell> Cells;         // every cell's outline; key cells shaded
+    std::vector<SheetRect> KeyFrames;     // each unbroken run of key cells, framed
+    std::vector<SheetRect> KeywordBoxes;  // «Ключевое слово:» and a box for each of its letters
     std::vector<SheetRule> Rules;
     std::vector<SheetText> Texts;
     double Bottom = 0;  // below the page's last line
@@ -92,8 +109,8 @@ struct WorksheetLayout {
     // Both pages stay inside the margins. Only a board or clues larger than
     // a crossword file allows can leave it false.
     bool FitsSheet = false;
-    SheetPage Worksheet;  // page 1: the empty board and the clues
-    SheetPage AnswerKey;  // page 2: the board filled in, the keyword and the answers
+    SheetPage Worksheet;  // page 1: the task, the empty board and keyword boxes, the clues
+    SheetPage AnswerKey;  // page 2: the board and the keyword boxes filled in, the answers
 };
 
 // The credit is the line under the title (the file's or the program's own).

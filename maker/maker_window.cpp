@@ -33,6 +33,7 @@
 #include "pictures.h"
 #include "plain_message.h"
 #include "play_process.h"
+#include "print_choice.h"
 #include "qt_text.h"
 #include "russian_plural.h"
 #include "worksheet_pdf.h"
@@ -247,9 +248,9 @@ QWidget* MakerWindow::CreatePreviewPane() {
     // The pages to print, chosen before the print dialog (which offers the choice too).
     auto* pages = new QMenu(printButton_);
     for (const auto& [text, which] :
-         {std::pair{QStringLiteral("Лист для учеников и &ответы…"), WorksheetPages::Both},
-          std::pair{QStringLiteral("Только &лист для учеников…"), WorksheetPages::Worksheet},
-          std::pair{QStringLiteral("Только о&тветы…"), WorksheetPages::AnswerKey}})
+         {std::pair{QStringLiteral("&Листы для учеников…"), WorksheetPages::Worksheet},
+          std::pair{QStringLiteral("&Ответы…"), WorksheetPages::AnswerKey},
+          std::pair{QStringLiteral("Листы &и ответы…"), WorksheetPages::Both}})
         connect(pages->addAction(text), &QAction::triggered, this, [this, pages = which] { Print(pages); });
     printButton_->setMenu(pages);
     connect(playButton_, &QPushButton::clicked, playAction, &QAction::trigger);
@@ -482,23 +483,27 @@ void MakerWindow::Print(WorksheetPages pages) {
     printer.setCreator(QStringLiteral("crossword"));
     WorksheetPages which = pages;
     if (!choosePrinter(printer, which)) return;
+    const int copies = TakePupilCopies(printer);
+    const QString printed = PrintedPages(which, copies);
     const PuzzleFile shown = document_.Preview();
     // «Печать в файл»: written whole or not at all, as every file of the program.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QString path = printer.outputFileName();
-        if (const auto problem = WriteWorksheetPdf(path, shown.puzzle(), shown.ShownCredit(), which)) {
+        if (const auto problem =
+                WriteWorksheetPdf(path, shown.puzzle(), shown.ShownCredit(), which, copies)) {
             ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("PDF не записан"),
                              QStringLiteral("Не удалось записать «%1»: %2.").arg(path, *problem));
             return;
         }
-        statusBar()->showMessage(QStringLiteral("Записано в «%1».").arg(QFileInfo(path).fileName()), 8000);
+        statusBar()->showMessage(
+            QStringLiteral("Записано в «%1»: %2.").arg(QFileInfo(path).fileName(), printed), 8000);
         return;
     }
-    if (const auto problem = PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), which)) {
+    if (const auto problem = PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), which, copies)) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Не напечатано"), *problem);
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Кроссворд отправлен на печать."), 5000);
+    statusBar()->showMessage(QStringLiteral("Отправлено на печать: %1.").arg(printed), 5000);
 }
 
 std::optional<QString> MakerWindow::WritePdf(const QString& path) {

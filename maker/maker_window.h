@@ -71,8 +71,9 @@ public:
     bool SaveAs();       // asks for the file
     void Play();         // only while the crossword has no mistakes
     void PlayOnBoard();  // the same with the letter pad, as at an interactive whiteboard
-    // Likewise; the print dialog offers these pages first.
-    void Print(WorksheetPages pages = WorksheetPages::Both);
+    // Likewise; the print dialog offers these pages first. The copies it
+    // sets are the pupils' sheets; the answer key goes once, after them.
+    void Print(WorksheetPages pages = WorksheetPages::Worksheet);
     void Undo();
     void Redo();
 
@@ -87,7 +88,8 @@ public:
     MakerFormView& form() const { return *form_; }
     MakerPreview& preview() const { return *preview_; }
 
-    // How Print finds its printer: by default the print dialog (tests print to a PDF).
+    // How Print finds its printer and the pages: by default the print dialog
+    // (tests print to a PDF). The printer's copy count is the pupils' sheets.
     std::function<bool(QPrinter&, WorksheetPages&)> choosePrinter;
     // The program that plays: by default this one.
     void SetPlayProgram(const QString& program);

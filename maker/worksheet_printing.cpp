@@ -1,52 +1,72 @@
 #include "worksheet_printing.h"
 
+#include <QBoxLayout>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRadioButton>
-#include <QVBoxLayout>
+#include <QPushButton>
 
-#include <array>
-#include <utility>
+#include "print_choice.h"
 
 namespace crossword {
 
+namespace {
+
+// Qt's own dialog on Linux hides the copies under «Параметры >>», the one
+// button of its kind: opened, the count of pupils' sheets is in sight.
+void ShowCopies(QPrintDialog& dialog) {
+    const auto* buttons = dialog.findChild<QDialogButtonBox*>();
+    if (!buttons) return;
+    QAbstractButton* options = nullptr;
+    for (QAbstractButton* button : buttons->buttons()) {
+        if (buttons->buttonRole(button) != QDialogButtonBox::ResetRole) continue;
+        if (options) return;
+        options = button;
+    }
+    if (options) options->click();
+}
+
+}  // namespace
+
 bool AskForPrinter(QWidget* parent, QPrinter& printer, WorksheetPages& which) {
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать кроссворда"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-
-    auto* pages = new QWidget;
-    pages->setWindowTitle(QStringLiteral("Что печатать"));
-    auto* layout = new QVBoxLayout(pages);
-    const std::array choices{
-        std::pair{WorksheetPages::Both, QStringLiteral("&Лист для учеников и ответы (две страницы)")},
-        std::pair{WorksheetPages::Worksheet, QStringLiteral("Только лист для &учеников")},
-        std::pair{WorksheetPages::AnswerKey, QStringLiteral("Только &ответы")},
-    };
-    std::array<QRadioButton*, choices.size()> buttons{};
-    for (std::size_t i = 0; i < choices.size(); ++i) {
-        buttons[i] = new QRadioButton(choices[i].second, pages);
-        buttons[i]->setChecked(choices[i].first == which);
-        layout->addWidget(buttons[i]);
+    auto* choice = new PrintChoice(which);
+    // An option tab would be one of the tabs under «Параметры >>», out of
+    // sight; the dialog's own column takes the choice over the printer.
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        column->insertWidget(0, choice);
+    } else {
+        dialog.setOptionTabs({choice});  // the dialog owns the tab from here on
     }
-    layout->addStretch(1);
-    dialog.setOptionTabs({pages});  // the dialog owns the tab from here on
+    dialog.setWindowTitle(PrintTitle(which));
+    QObject::connect(choice, &PrintChoice::changed, &dialog,
+                     [&dialog](WorksheetPages pages) { dialog.setWindowTitle(PrintTitle(pages)); });
+    ShowCopies(dialog);
 
     if (dialog.exec() != QDialog::Accepted) return false;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        if (buttons[i]->isChecked()) which = choices[i].first;
+    which = choice->Pages();
     return true;
 }
 
+int TakePupilCopies(QPrinter& printer) {
+    const int copies = std::max(printer.copyCount(), 1);
+    printer.setCopyCount(1);
+    // Each page is a sheet of its own: a pupil's sheet with another on its
+    // back would go to two pupils, and the answers are never on one's back.
+    printer.setDuplex(QPrinter::DuplexNone);
+    return copies;
+}
+
 std::optional<QString> PrintWorksheetOn(QPrinter& printer, const Puzzle& puzzle, std::u32string_view credit,
-                                        WorksheetPages which) {
+                                        WorksheetPages which, int copies) {
     // The sheet has its own margins: the painter's origin is the paper's corner.
     printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer)) return QStringLiteral("принтер не готов к печати");
     const QRectF sheet(QPointF(0, 0), printer.paperRect(QPrinter::DevicePixel).size());
-    const bool painted = PaintWorksheet(painter, sheet, puzzle, credit, which);
+    const bool painted = PaintWorksheet(painter, sheet, puzzle, credit, which, copies);
     if (!painter.end() || !painted) return QStringLiteral("не удалось напечатать лист");
     return std::nullopt;
 }

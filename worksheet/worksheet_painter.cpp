@@ -31,6 +31,7 @@ void PaintBoard(QPainter& painter, const SheetPage& page) {
     painter.setBrush(Qt::NoBrush);
     painter.setPen(Line(CellLineWidth));
     for (const SheetCell& cell : page.Cells) painter.drawRect(Units(cell.Box));
+    for (const SheetRect& box : page.KeywordBoxes) painter.drawRect(Units(box));
     painter.setPen(Line(KeyFrameWidth));
     for (const SheetRect& frame : page.KeyFrames) painter.drawRect(Units(frame));
 }
@@ -58,15 +59,24 @@ void PaintSheetPage(QPainter& painter, const QRectF& sheet, const SheetPage& pag
     painter.restore();
 }
 
+std::vector<const SheetPage*> PagesInOrder(const WorksheetLayout& layout, WorksheetPages which, int copies) {
+    std::vector<const SheetPage*> pages;
+    if (which != WorksheetPages::AnswerKey)
+        pages.assign(static_cast<std::size_t>(std::max(copies, 1)), &layout.Worksheet);
+    if (which != WorksheetPages::Worksheet) pages.push_back(&layout.AnswerKey);
+    return pages;
+}
+
 bool PaintWorksheet(QPainter& painter, const QRectF& sheet, const Puzzle& puzzle, std::u32string_view credit,
-                    WorksheetPages which) {
+                    WorksheetPages which, int copies) {
     const WorksheetLayout layout = LayOutSheet(puzzle, credit);
-    if (which != WorksheetPages::AnswerKey) PaintSheetPage(painter, sheet, layout.Worksheet);
-    if (which == WorksheetPages::Both) {
-        auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
-        if (!paged || !paged->newPage()) return false;
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(painter.device());
+    bool first = true;
+    for (const SheetPage* page : PagesInOrder(layout, which, copies)) {
+        if (!first && (!paged || !paged->newPage())) return false;
+        PaintSheetPage(painter, sheet, *page);
+        first = false;
     }
-    if (which != WorksheetPages::Worksheet) PaintSheetPage(painter, sheet, layout.AnswerKey);
     return true;
 }
 

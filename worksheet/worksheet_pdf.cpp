@@ -13,22 +13,24 @@ namespace crossword {
 
 namespace {
 
-bool Paint(QPdfWriter& pdf, const Puzzle& puzzle, std::u32string_view credit, WorksheetPages which) {
+bool Paint(QPdfWriter& pdf, const Puzzle& puzzle, std::u32string_view credit, WorksheetPages which,
+           int copies) {
     pdf.setTitle(SheetQString(puzzle.Title));
     pdf.setCreator(QStringLiteral("crossword"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     QPainter painter;
     if (!painter.begin(&pdf)) return false;
     const double pixelsPerMm = pdf.resolution() / 25.4;
-    const bool painted = PaintWorksheet(
-        painter, QRectF(0, 0, SheetWidth * pixelsPerMm, SheetHeight * pixelsPerMm), puzzle, credit, which);
+    const bool painted =
+        PaintWorksheet(painter, QRectF(0, 0, SheetWidth * pixelsPerMm, SheetHeight * pixelsPerMm), puzzle,
+                       credit, which, copies);
     return painter.end() && painted;
 }
 
 }  // namespace
 
-std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view credit,
-                                       WorksheetPages which) {
+std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view credit, WorksheetPages which,
+                                       int copies) {
     // A sheet is some tens of kilobytes: made in memory, it reaches the disk
     // in one write, which either all succeeds or changes nothing.
     QByteArray bytes;
@@ -37,15 +39,15 @@ std::optional<QByteArray> WorksheetPdf(const Puzzle& puzzle, std::u32string_view
     bool painted = false;
     {
         QPdfWriter pdf(&buffer);
-        painted = Paint(pdf, puzzle, credit, which);
+        painted = Paint(pdf, puzzle, credit, which, copies);
     }
     if (!painted) return std::nullopt;
     return bytes;
 }
 
 std::optional<QString> WriteWorksheetPdf(const QString& path, const Puzzle& puzzle,
-                                         std::u32string_view credit, WorksheetPages which) {
-    const auto pdf = WorksheetPdf(puzzle, credit, which);
+                                         std::u32string_view credit, WorksheetPages which, int copies) {
+    const auto pdf = WorksheetPdf(puzzle, credit, which, copies);
     if (!pdf) return QStringLiteral("не удалось нарисовать лист");
     if (auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), pdf->toStdString()))
         return QString::fromStdString(*failure);

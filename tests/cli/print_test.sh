@@ -2,9 +2,10 @@
 # crossword --print with no display, its PDFs read back with poppler's tools:
 #   print_test.sh PROGRAM BOARDS_DIR
 # For each board of a table: two A4 pages and the crossword's title, every
-# font embedded, the worksheet's clues and numbers and no letter on its
-# board, the answer key's letters, answers and keyword, nothing in the
-# margins. Then the files it must refuse, and outputs it cannot write.
+# font embedded, the worksheet's task, its clues and numbers and no letter on
+# its board nor in the keyword's boxes, the answer key's letters, answers and
+# the keyword in its boxes, nothing in the margins. Then the files it must
+# refuse, and outputs it cannot write.
 # With WORKSHEET_REVIEW_DIR set, the pages are left there as pictures.
 set -uo pipefail
 program=$1
@@ -110,16 +111,36 @@ check_sheet() {
     done <<<"$rows"
     keyword=$("$program" --check "$data" | sed -n 's/.*ключевое слово «\([^»]*\)».*/\1/p')
 
-    # The worksheet: on the board between the name line and «по горизонтали»
-    # nothing but the rows' numbers, from the top down.
+    # The worksheet: the task over the board, once; on the board between the
+    # task and «Ключевое слово:» nothing but the rows' numbers, from the top down.
     words "$pdf" 1 >page1
+    local task='Впишите ответы в строки. В выделенном столбце получится ключевое слово.'
+    [ "$(pdftotext -f 1 -l 1 -raw "$pdf" - | tr '\n' ' ' | grep -o -F -- "$task" | wc -l)" = 1 ] ||
+        fail "the task is not on the worksheet once"
+    ! pdftotext -f 2 -l 2 "$pdf" - | grep -q -F 'Впишите' || fail "the task is on the answer key"
     local board_top board_bottom
-    board_top=$(awk '$5 == "Класс" { print $4 }' page1)
-    board_bottom=$(awk '$5 == "горизонтали" { print $2 }' page1)
+    board_top=$(awk '$5 == "слово." { print $4 }' page1)
+    board_bottom=$(awk '$5 == "Ключевое" { print $2 }' page1)
+    [ -n "$board_top" ] && [ -n "$board_bottom" ] || { fail "no task or no «Ключевое слово:» on the worksheet"; return; }
     local on_board
     on_board=$(awk -v top="$board_top" -v bottom="$board_bottom" '$2 > top && $4 < bottom' page1 |
                sort -k2,2n -k1,1n | awk '{ printf "%s ", $5 }')
     [ "$on_board" = "$used_rows" ] || fail "the worksheet's board holds '$on_board', not the numbers '$used_rows'"
+    # The keyword's boxes, on the label's line and above «по горизонтали»:
+    # empty on the worksheet, each keyword letter in its own on the answer key.
+    local spaced='' i
+    for ((i = 0; i < ${#keyword}; i++)); do spaced+=" ${keyword:i:1}"; done
+    words "$pdf" 2 >page2
+    local page expected on_line
+    for page in page1 page2; do
+        expected="Ключевое слово:"
+        [ "$page" = page2 ] && expected+="${spaced^^}"
+        on_line=$(awk 'NR == FNR { if ($5 == "Ключевое") { top = $2 - 8; bottom = $4 + 8 }; next }
+                       $2 >= top && $4 <= bottom' "$page" "$page" | sort -k1,1n | awk '{ printf "%s%s", sep, $5; sep = " " }')
+        [ "$on_line" = "$expected" ] || fail "$page: the keyword's line reads '$on_line', expected '$expected'"
+        awk '$5 == "Ключевое" { label = $4 } $5 == "горизонтали" { heading = $2 } END { exit !(label < heading) }' \
+            "$page" || fail "$page: «Ключевое слово:» is not above «по горизонтали»"
+    done
     local listed
     listed=$(awk -v bottom="$board_bottom" '$2 >= bottom && $5 ~ /^[0-9]+\.$/ { printf "%s ", $5 }' page1)
     [ "$listed" = "$clue_rows" ] || fail "clue numbers '$listed', expected '$clue_rows'"
@@ -132,20 +153,20 @@ check_sheet() {
         [ "$(grep -o -F -- "$needle" <<<"$text" | wc -l)" = 1 ] || fail "clue$needle is not on the worksheet once"
     done <<<"$rows"
 
-    # The answer key: each row's letters in its cells as capitals, the answers and the keyword.
-    words "$pdf" 2 >page2
+    # The answer key: each row's letters in its cells as capitals, and the answers.
+    local key_top
+    key_top=$(awk '$5 == "Ключевое" { print $2 }' page2)
     local filled
-    filled=$(sort -k2,2n -k1,1n page2 | while read -r x0 y0 _ _ word; do
+    filled=$(awk -v bottom="$key_top" '$4 < bottom' page2 | sort -k2,2n -k1,1n | while read -r x0 y0 _ _ word; do
                  capital "$word" && echo "$y0 $word"
              done | awk '$1 != row { if (NR > 1) printf " "; row = $1 } { printf "%s", $2 } END { print " " }')
     [ "$filled" = "$answers" ] || fail "the answer key's cells read '$filled', expected '$answers'"
     while IFS=$'\t' read -r number answer clue; do
         grep -q " $answer\$" page2 || fail "the answer $answer is not on the answer key"
     done <<<"$rows"
-    grep -q " $keyword\$" page2 || fail "the keyword $keyword is not on the answer key"
 
     # The board may reach 5 mm from the sides, all other text stays 15 mm inside.
-    local page stray
+    local stray
     for page in page1 page2; do
         stray=$(outside 5 15 205 282 <"$page")
         [ -z "$stray" ] || fail "$page: words in the margins: $stray"

@@ -65,6 +65,95 @@ SheetRect BoardBox(const SheetPage& page) {
     return {left, top, right - left, bottom - top};
 }
 
+constexpr std::string_view TaskText =
+    "Впишите ответы в строки. В выделенном столбце получится ключевое слово.";
+
+std::u32string Capitals(std::u32string_view word) {
+    std::u32string capitals;
+    for (char32_t letter : word) capitals += letter - (U'а' - U'А');
+    return capitals;
+}
+
+bool Overlap(const SheetRect& a, const SheetRect& b) {
+    return a.Left < b.Left + b.Width - Tolerance && b.Left < a.Left + a.Width - Tolerance &&
+           a.Top < b.Top + b.Height - Tolerance && b.Top < a.Top + a.Height - Tolerance;
+}
+
+// What a text covers, its descent a quarter of an em.
+SheetRect Extent(const SheetText& t) {
+    const double ascent = FixedPitch{}.Ascent(t.Font, t.Size);
+    return {t.Left, t.Baseline - ascent, t.Width, ascent + 0.25 * t.Size};
+}
+
+// The board, the row of keyword boxes, each line and each text of the page
+// (the texts in cells and boxes belong to them) stand apart from each other.
+void ExpectNothingOverlaps(const SheetPage& page) {
+    std::vector<std::pair<std::string, SheetRect>> parts;
+    if (!page.Cells.empty()) parts.emplace_back("the board", BoardBox(page));
+    if (!page.KeywordBoxes.empty()) {
+        const SheetRect& first = page.KeywordBoxes.front();
+        const SheetRect& last = page.KeywordBoxes.back();
+        parts.emplace_back(
+            "the keyword's boxes",
+            SheetRect{first.Left, first.Top, last.Left + last.Width - first.Left, first.Height});
+    }
+    for (const auto& rule : page.Rules)
+        parts.emplace_back("a line to write on",
+                           SheetRect{rule.Left, rule.Y - RuleWidth / 2, rule.Right - rule.Left, RuleWidth});
+    for (const auto& t : page.Texts)
+        if (t.Role != SheetRole::CellNumber && t.Role != SheetRole::Letter && t.Role != SheetRole::Keyword)
+            parts.emplace_back(Utf8(t.Text), Extent(t));
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        for (std::size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                << "«" << parts[i].first << "» and «" << parts[j].first << "»";
+}
+
+// The row under the board: «Ключевое слово:», then one box a letter, side by
+// side in the text column, the label beside the first; on the answer key
+// each box holds its letter as a capital, on the worksheet none.
+void ExpectKeywordBoxes(const Puzzle& puzzle, const SheetPage& page, bool filled) {
+    const std::u32string keyword = Keyword(puzzle);
+    ASSERT_EQ(page.KeywordBoxes.size(), keyword.size());
+    const auto label = std::find_if(page.Texts.begin(), page.Texts.end(),
+                                    [](const SheetText& t) { return Utf8(t.Text) == "Ключевое слово:"; });
+    ASSERT_NE(label, page.Texts.end());
+    EXPECT_EQ(label->Role, SheetRole::Label);
+    const SheetRect board = BoardBox(page);
+    const auto heading = Texts(page, SheetRole::Heading).back();
+    for (std::size_t i = 0; i < page.KeywordBoxes.size(); ++i) {
+        const SheetRect& box = page.KeywordBoxes[i];
+        EXPECT_NEAR(box.Width, KeywordBoxSize, Tolerance);
+        EXPECT_NEAR(box.Height, KeywordBoxSize, Tolerance);
+        EXPECT_NEAR(box.Top, page.KeywordBoxes.front().Top, Tolerance) << "one row";
+        if (i > 0) {
+            EXPECT_NEAR(box.Left, page.KeywordBoxes[i - 1].Left + KeywordBoxSize, Tolerance) << i;
+        }
+        EXPECT_GE(box.Left, SheetMargin - Tolerance);
+        EXPECT_LE(box.Left + box.Width, SheetWidth - SheetMargin + Tolerance);
+        EXPECT_GT(box.Top, board.Top + board.Height) << "under the board";
+        EXPECT_LT(box.Top + box.Height, heading->Baseline - heading->Size) << "over the list";
+    }
+    const SheetRect& first = page.KeywordBoxes.front();
+    EXPECT_LT(label->Left + label->Width, first.Left);
+    EXPECT_TRUE(Inside(first, first.Left, label->Baseline)) << "the label on the boxes' line";
+
+    const auto letters = Texts(page, SheetRole::Keyword);
+    if (!filled) {
+        EXPECT_TRUE(letters.empty()) << "the pupils' boxes are empty";
+        return;
+    }
+    ASSERT_EQ(letters.size(), keyword.size());
+    const std::u32string capitals = Capitals(keyword);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const SheetRect& box = page.KeywordBoxes[i];
+        EXPECT_EQ(letters[i]->Text, capitals.substr(i, 1));
+        EXPECT_TRUE(Inside(box, letters[i]->Left, letters[i]->Baseline));
+        EXPECT_TRUE(
+            Inside(box, letters[i]->Left + letters[i]->Width, letters[i]->Baseline - letters[i]->Size));
+    }
+}
+
 // What every sheet must be, whatever its crossword.
 void ExpectSoundSheet(const Puzzle& puzzle, std::u32string_view credit, const WorksheetLayout& sheet) {
     EXPECT_TRUE(sheet.FitsSheet);
@@ -86,9 +175,9 @@ void ExpectSoundSheet(const Puzzle& puzzle, std::u32string_view credit, const Wo
             EXPECT_GE(t.Left, SheetMargin - Tolerance);
             EXPECT_LE(t.Left + t.Width, SheetWidth - SheetMargin + Tolerance);
             EXPECT_GE(t.Baseline - FixedPitch{}.Ascent(t.Font, t.Size), SheetMargin - Tolerance);
-            // Nothing but the board's own numbers and letters on the board.
-            EXPECT_FALSE(t.Baseline > box.Top && t.Baseline - t.Size < box.Top + box.Height);
         }
+        ExpectNothingOverlaps(*page);
+        ExpectKeywordBoxes(puzzle, *page, page == &sheet.AnswerKey);
         // Each row in its own slot, one cell high, so that an unused row is a gap;
         // the key cells in one column.
         std::map<int, double> rowTops;
@@ -128,9 +217,18 @@ void ExpectSoundSheet(const Puzzle& puzzle, std::u32string_view credit, const Wo
     EXPECT_TRUE(Texts(worksheet, SheetRole::Letter).empty()) << "the pupils' board is empty";
     EXPECT_TRUE(worksheet.KeyFrames.empty());
     ASSERT_EQ(worksheet.Rules.size(), 2u);
-    EXPECT_EQ(Joined(Texts(worksheet, SheetRole::Label)), "Фамилия, имя|Класс");
+    EXPECT_EQ(Joined(Texts(worksheet, SheetRole::Label)), "Фамилия, имя|Класс|Ключевое слово:");
     const SheetRect boardBox = BoardBox(worksheet);
     EXPECT_LT(worksheet.Rules[0].Y, boardBox.Top);
+    // The task between the name line and the board.
+    const auto task = Texts(worksheet, SheetRole::Task);
+    ASSERT_FALSE(task.empty());
+    std::string taskText;
+    for (const auto* line : task) taskText += (taskText.empty() ? "" : " ") + Utf8(line->Text);
+    EXPECT_EQ(taskText, TaskText);
+    EXPECT_GT(task.front()->Baseline - task.front()->Size, worksheet.Rules[0].Y);
+    EXPECT_LT(task.back()->Baseline, boardBox.Top);
+    EXPECT_TRUE(Texts(sheet.AnswerKey, SheetRole::Task).empty());
     const auto heading = Texts(worksheet, SheetRole::Heading);
     ASSERT_EQ(heading.size(), 1u);
     EXPECT_EQ(Utf8(heading[0]->Text), "по горизонтали");
@@ -157,7 +255,7 @@ void ExpectSoundSheet(const Puzzle& puzzle, std::u32string_view credit, const Wo
     for (const auto* line : Texts(worksheet, SheetRole::Clue))
         EXPECT_GT(line->Left, numbers[0]->Left + numbers[0]->Width);
 
-    // The answer key: every letter in its cell, as a capital; the key column framed; the keyword.
+    // The answer key: every letter in its cell, as a capital; the key column framed.
     const SheetPage& key = sheet.AnswerKey;
     const auto letters = Texts(key, SheetRole::Letter);
     ASSERT_EQ(letters.size(), key.Cells.size());
@@ -178,7 +276,6 @@ void ExpectSoundSheet(const Puzzle& puzzle, std::u32string_view credit, const Wo
             return Inside(f, c.Box.Left, c.Box.Top + c.Box.Height / 2);
         }));
     }
-    EXPECT_EQ(Joined(Texts(key, SheetRole::Keyword)), Utf8(Keyword(puzzle)));
     std::string answers, expectedAnswers;
     for (const auto* t : Texts(key, SheetRole::Answer)) answers += Utf8(t->Text) + " ";
     for (int r = 1; r <= RowCount; ++r)
@@ -248,6 +345,10 @@ TEST(WorksheetLayout, LongCluesTakeASmallerSizeBeforeTheCellsDoUnderMinCellSize)
     EXPECT_GE(sheet.CellSize, MinCellSize - Tolerance);
     EXPECT_LT(sheet.ClueSize, LayOutWorksheet(BuiltInPuzzle, U"", FixedPitch{}).ClueSize);
     EXPECT_EQ(sheet.ClueSize, sheet.AnswerKey.Texts.back().Size) << "the answers as large as the clues";
+    for (const SheetPage* page : {&sheet.Worksheet, &sheet.AnswerKey}) {
+        ExpectNothingOverlaps(*page);
+        ExpectKeywordBoxes(BuiltInPuzzle, *page, page == &sheet.AnswerKey);
+    }
 
     // Far more text than a sheet holds: said, not hidden.
     const auto overfull = LayOutWorksheet(WithClues(std::u32string(2000, U'о')), U"", FixedPitch{});
@@ -286,6 +387,12 @@ TEST(WorksheetLayout, CrosswordWithoutRowsHasNoBoard) {
     EXPECT_TRUE(sheet.AnswerKey.KeyFrames.empty());
     EXPECT_EQ(Joined(Texts(sheet.AnswerKey, SheetRole::Title)), "Пусто");
     EXPECT_TRUE(Texts(sheet.Worksheet, SheetRole::Clue).empty());
+    // No keyword, no boxes for it; the task still says what to do.
+    for (const SheetPage* page : {&sheet.Worksheet, &sheet.AnswerKey}) {
+        EXPECT_TRUE(page->KeywordBoxes.empty());
+        EXPECT_EQ(Joined(Texts(*page, SheetRole::Label)).find("Ключевое"), std::string::npos);
+    }
+    EXPECT_EQ(Texts(sheet.Worksheet, SheetRole::Task).size(), 1u);
 }
 
 TEST(WorksheetLayout, KeyFramesBreakAtGaps) {

@@ -1,13 +1,18 @@
 // The maker's files and what it hands on: saved, reopened and undone; the
 // question on closing with changes; printed to a PDF; played by a program
 // of its own.
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStringEncoder>
@@ -22,6 +27,8 @@
 #include <QMenu>
 
 #include "maker_driver.h"
+#include "print_choice.h"
+#include "worksheet_printing.h"
 
 namespace crossword {
 namespace {
@@ -269,53 +276,69 @@ TEST(MakerFiles, AFileThatCannotBeOpenedSaysWhy) {
     EXPECT_EQ(m.form().title->text(), "Урок природы") << "the crossword being made stays";
 }
 
-TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
+// What each page of a printed PDF is, in order: W for a pupils' sheet (the
+// task, the keyword's boxes empty), K for the answer key (their letters in
+// them), ? for anything else.
+QString PageKinds(const QString& pdf) {
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
+    const int pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)\n")).match(info).captured(1).toInt();
+    QString kinds;
+    for (int page = 1; page <= pages; ++page) {
+        const QString number = QString::number(page);
+        const QString text =
+            ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-f"), number,
+                                                     QStringLiteral("-l"), number, pdf, QStringLiteral("-")});
+        const bool task = text.contains(
+            QStringLiteral("Впишите ответы в строки. В выделенном столбце получится ключевое слово."));
+        const bool filled = text.contains(QStringLiteral("Ключевое слово: К О Т\n"));
+        const bool empty = text.contains(QStringLiteral("Ключевое слово:\n"));
+        kinds += task && empty && !filled ? u'W' : !task && filled && !empty ? u'K' : u'?';
+    }
+    return kinds;
+}
+
+TEST(MakerFiles, PrintsThePupilsSheetsAsManyTimesAsTheCopiesAndTheAnswerKeyOnce) {
     QTemporaryDir dir;
     MakerDriver m;
     TypeACrossword(m);
     const struct {
         WorksheetPages pages;
-        const char* pageCount;
-        bool key;
-    } cases[] = {{WorksheetPages::Both, "2", true},
-                 {WorksheetPages::Worksheet, "1", false},
-                 {WorksheetPages::AnswerKey, "1", true}};
+        int copies;
+        QString kinds;
+        const char* said;
+    } cases[] = {
+        {WorksheetPages::Worksheet, 1, QStringLiteral("W"), "1 лист для учеников"},
+        {WorksheetPages::Worksheet, 3, QStringLiteral("WWW"), "3 листа для учеников"},
+        {WorksheetPages::AnswerKey, 5, QStringLiteral("K"), "ответы"},
+        {WorksheetPages::Both, 1, QStringLiteral("WK"), "1 лист для учеников и ответы"},
+        {WorksheetPages::Both, 25, QString(25, u'W') + u'K', "25 листов для учеников и ответы"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.pageCount);
-        const QString pdf = dir.filePath(QStringLiteral("печать-%1.pdf").arg(static_cast<int>(c.pages)));
+        SCOPED_TRACE(c.said);
+        const QString pdf = dir.filePath(QStringLiteral("печать-%1-%2.pdf").arg(int(c.pages)).arg(c.copies));
         m.window->choosePrinter = [&](QPrinter& printer, WorksheetPages& which) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
+            printer.setCopyCount(c.copies);
             which = c.pages;
             return true;
         };
         m.window->printAction->trigger();
+        EXPECT_EQ(PageKinds(pdf), c.kinds);
         const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages: +%1\n").arg(c.pageCount))))
-            << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size: +595 x 842 pts \\(A4\\)"))))
             << "A4: " << info.toStdString();
-        const QString text = ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        EXPECT_TRUE(text.contains(QStringLiteral("Урок природы"))) << text.toStdString();
-        EXPECT_EQ(text.contains(QStringLiteral("кот")), c.key) << "the keyword is on the answer key only";
+        EXPECT_TRUE(ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")})
+                        .contains(QStringLiteral("Урок природы")));
+        EXPECT_EQ(
+            m.window->statusBar()->currentMessage(),
+            QStringLiteral("Записано в «%1»: %2.").arg(QFileInfo(pdf).fileName(), QString::fromUtf8(c.said)));
     }
-    // The pages can be chosen before the dialog too; it offers that choice first.
-    std::optional<WorksheetPages> offered;
-    m.window->choosePrinter = [&](QPrinter&, WorksheetPages& which) {
-        offered = which;
-        return false;
-    };
-    const auto pageChoices =
-        m.window->findChild<QPushButton*>(QStringLiteral("PrintButton"))->menu()->actions();
-    ASSERT_EQ(pageChoices.size(), 3);
-    pageChoices[2]->trigger();
-    EXPECT_EQ(offered, WorksheetPages::AnswerKey);
 
-    // Saved as a PDF: both pages, as crossword --print writes them.
+    // Saved as a PDF: both pages once, as crossword --print writes them.
     const QString saved = dir.filePath(QStringLiteral("лист.pdf"));
     EXPECT_EQ(m.window->WritePdf(saved), std::nullopt);
-    EXPECT_TRUE(ToolOutput(QStringLiteral("pdfinfo"), {saved})
-                    .contains(QRegularExpression(QStringLiteral("Pages: +2\n"))));
+    EXPECT_EQ(PageKinds(saved), "WK");
 
     // A crossword with mistakes is not printed.
     m.TypeInto(m.form().row(1).answer, QStringLiteral("x"));
@@ -324,6 +347,105 @@ TEST(MakerFiles, PrintsTheWorksheetTheKeyOrBothAndSavesThePdfOfPrint) {
     EXPECT_FALSE(m.window->printAction->isEnabled());
     m.window->Print();
     EXPECT_FALSE(asked);
+}
+
+TEST(MakerFiles, PrintOffersThePupilsSheetsFirstAndThePreviewsButtonEachChoice) {
+    MakerDriver m;
+    TypeACrossword(m);
+    std::optional<WorksheetPages> offered;
+    m.window->choosePrinter = [&](QPrinter&, WorksheetPages& which) {
+        offered = which;
+        return false;
+    };
+    m.Key(Qt::Key_P, {}, Qt::ControlModifier);
+    EXPECT_EQ(offered, WorksheetPages::Worksheet) << "Ctrl+P";
+
+    const auto choices = m.window->findChild<QPushButton*>(QStringLiteral("PrintButton"))->menu()->actions();
+    const std::pair<const char*, WorksheetPages> expected[] = {
+        {"&Листы для учеников…", WorksheetPages::Worksheet},
+        {"&Ответы…", WorksheetPages::AnswerKey},
+        {"Листы &и ответы…", WorksheetPages::Both}};
+    ASSERT_EQ(choices.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        offered.reset();
+        EXPECT_EQ(choices[i]->text(), QString::fromUtf8(expected[i].first));
+        choices[i]->trigger();
+        EXPECT_EQ(offered, expected[i].second);
+    }
+}
+
+// Qt's own print dialog, as the teacher finds it: what to print over the
+// printer and the copies in sight, without «Параметры >>»; the choice and the
+// copies made there reach the pages. It prints to a file, whatever printers
+// the machine has.
+TEST(MakerFiles, ThePrintDialogShowsWhatToPrintAndTheCopiesAndPrintsThem) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("диалог.pdf"));
+    MakerDriver m;
+    TypeACrossword(m);
+    struct Seen {
+        QString title, titleAfter;
+        bool choiceShown = false, pupilsFirst = false;
+        bool copiesShown = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    testing::OnNextModal<QPrintDialog>(m.window.get(), [seen, pdf](QPrintDialog& dialog) {
+        if (!dialog.isVisible()) return false;
+        seen->title = dialog.windowTitle();
+        auto* choice = dialog.findChild<PrintChoice*>();
+        if (choice) {
+            seen->choiceShown = choice->isVisible() && choice->Button(WorksheetPages::Both)->isVisible();
+            seen->pupilsFirst = choice->Pages() == WorksheetPages::Worksheet;
+            choice->Button(WorksheetPages::Both)->click();
+        }
+        seen->titleAfter = dialog.windowTitle();
+        if (auto* copies = dialog.findChild<QSpinBox*>(QStringLiteral("copies"))) {
+            seen->copiesShown = copies->isVisible();
+            copies->setValue(3);
+        }
+        auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && file) {
+            printers->setCurrentIndex(printers->count() - 1);  // «Печать в файл (PDF)»
+            file->setText(pdf);
+            dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        } else {
+            dialog.reject();
+        }
+        return true;
+    });
+    m.window->printAction->trigger();
+    EXPECT_EQ(seen->title, "Печать: листы для учеников");
+    EXPECT_TRUE(seen->choiceShown);
+    EXPECT_TRUE(seen->pupilsFirst);
+    EXPECT_EQ(seen->titleAfter, "Печать: листы и ответы");
+    EXPECT_TRUE(seen->copiesShown);
+    EXPECT_EQ(PageKinds(pdf), "WWWK");
+}
+
+// The printer as the print dialog leaves it, and as the pages go to it.
+TEST(MakerFiles, APrinterGetsOneCopyOneSidedAndTheWorksheetPaintedForEachCopy) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setCopyCount(3);
+    printer.setCollateCopies(true);
+    printer.setDuplex(QPrinter::DuplexLongSide);
+    EXPECT_EQ(TakePupilCopies(printer), 3);
+    EXPECT_EQ(printer.copyCount(), 1);
+    EXPECT_EQ(printer.duplex(), QPrinter::DuplexNone);
+
+    // Qt's own PDF printer stands in for a real one.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("принтер.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    MakerDriver m;
+    TypeACrossword(m);
+    const PuzzleFile shown = m.window->document().Preview();
+    EXPECT_EQ(PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), WorksheetPages::Both, 3),
+              std::nullopt);
+    EXPECT_EQ(PageKinds(pdf), "WWWK");
 }
 
 // A stand-in for the program that records how it was started and ends as told.

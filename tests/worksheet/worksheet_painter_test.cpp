@@ -1,11 +1,13 @@
 // The sheet painted on a picture: the cells where the layout puts them, the
-// key column shaded and, on the answer key, framed; letters only there.
+// key column shaded and, on the answer key, framed; letters only there. The
+// task and the keyword's boxes drawn as text and rectangles, never pictures.
 #include "worksheet_painter.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include "recording_device.h"
 #include "sheet_fonts.h"
 
 namespace crossword {
@@ -71,6 +73,77 @@ TEST(WorksheetPainter, TheAnswerKeyFillsEveryCellAndFramesTheKeyColumn) {
         } else if (cell.Index != BuiltInPuzzle.keyCellInRow(cell.Row) + 1) {
             EXPECT_GT(nearEdge.lightness(), 200);
         }
+    }
+}
+
+QRectF Pixels(const SheetRect& r) {
+    return {r.Left * PixelsPerMm, r.Top * PixelsPerMm, r.Width * PixelsPerMm, r.Height * PixelsPerMm};
+}
+
+bool Near(const QRectF& a, const QRectF& b) {
+    return std::abs(a.left() - b.left()) < 0.5 && std::abs(a.top() - b.top()) < 0.5 &&
+           std::abs(a.right() - b.right()) < 0.5 && std::abs(a.bottom() - b.bottom()) < 0.5;
+}
+
+TEST(WorksheetPainter, TheTaskAndTheKeywordBoxesAreTextAndRectanglesEmptyForThePupils) {
+    const WorksheetLayout layout = LayOutSheet(BuiltInPuzzle, U"Учитель");
+    const char* const task = "Впишите ответы в строки. В выделенном столбце получится ключевое слово.";
+    for (const SheetPage* page : {&layout.Worksheet, &layout.AnswerKey}) {
+        const bool key = page == &layout.AnswerKey;
+        SCOPED_TRACE(key ? "answer key" : "worksheet");
+        testing::RecordingDevice device(qRound(SheetWidth * PixelsPerMm), qRound(SheetHeight * PixelsPerMm));
+        {
+            QPainter painter(&device);
+            PaintSheetPage(painter, QRectF(0, 0, device.width(), device.height()), *page);
+        }
+        const testing::RecordingEngine& drawn = device.engine;
+        EXPECT_EQ(drawn.Pictures, 0);
+        EXPECT_EQ(drawn.Shapes, 0);
+        QStringList texts;
+        for (const auto& t : drawn.Texts) texts << t.Text;
+        EXPECT_EQ(texts.contains(QString::fromUtf8(task)), !key) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Ключевое слово:")));
+
+        ASSERT_EQ(page->KeywordBoxes.size(), 10u);
+        const std::u32string keyword = U"ГИПОТЕНУЗА";
+        for (std::size_t i = 0; i < page->KeywordBoxes.size(); ++i) {
+            const QRectF box = Pixels(page->KeywordBoxes[i]);
+            EXPECT_TRUE(std::any_of(drawn.Rects.begin(), drawn.Rects.end(),
+                                    [&](const QRectF& r) { return Near(r, box); }))
+                << "box " << i;
+            const auto letter = std::find_if(drawn.Texts.begin(), drawn.Texts.end(), [&](const auto& t) {
+                return box.contains(t.At - QPointF(0, 1)) && t.Text.size() == 1;
+            });
+            if (key) {
+                ASSERT_NE(letter, drawn.Texts.end()) << "box " << i;
+                EXPECT_EQ(letter->Text, SheetQString(keyword.substr(i, 1)));
+            } else {
+                EXPECT_EQ(letter, drawn.Texts.end()) << "box " << i;
+            }
+        }
+        // And on paper: the pupils' boxes outlined and empty, the answer key's filled.
+        const QImage picture = Painted(*page);
+        for (const SheetRect& box : page->KeywordBoxes) {
+            EXPECT_LT(At(picture, box.Left, box.Top + box.Height / 2).lightness(), 200) << "left edge";
+            EXPECT_EQ(InkInTheMiddle(picture, box) > 0, key);
+        }
+    }
+}
+
+TEST(WorksheetPainter, TheCopiesAreThePupilsSheetsAndTheAnswerKeyComesOnceAfterThem) {
+    const WorksheetLayout layout = LayOutSheet(BuiltInPuzzle, U"");
+    const struct {
+        WorksheetPages pages;
+        int copies;
+        const char* order;
+    } cases[] = {{WorksheetPages::Worksheet, 1, "W"}, {WorksheetPages::Worksheet, 3, "WWW"},
+                 {WorksheetPages::Worksheet, 0, "W"}, {WorksheetPages::AnswerKey, 5, "K"},
+                 {WorksheetPages::Both, 1, "WK"},     {WorksheetPages::Both, 3, "WWWK"}};
+    for (const auto& c : cases) {
+        std::string order;
+        for (const SheetPage* page : PagesInOrder(layout, c.pages, c.copies))
+            order += page == &layout.Worksheet ? 'W' : page == &layout.AnswerKey ? 'K' : '?';
+        EXPECT_EQ(order, c.order) << static_cast<int>(c.pages) << " × " << c.copies;
     }
 }
 
