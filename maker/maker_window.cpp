@@ -323,10 +323,12 @@ QWidget* MakerWindow::Refresh() {
     warnings_ = FormWarnings(document_);
     QWidget* changed = form_->ShowDocument(document_, shownErrors_, warnings_);
     preview_->ShowCrossword(document_.Preview(), RowsWithErrors(shownErrors_));
-    const bool playable = Playable();
-    for (QAction* a : {playAction, playOnBoardAction, printAction, pdfAction}) a->setEnabled(playable);
-    playButton_->setEnabled(playable);
-    printButton_->setEnabled(playable);
+    // Also while only rows not reached yet are missing: asked to play or
+    // print, the crossword then shows what it still lacks.
+    const bool offered = Playable() || (!Untouched() && shownErrors_.empty() && !IsBlank(document_));
+    for (QAction* a : {playAction, playOnBoardAction, printAction, pdfAction}) a->setEnabled(offered);
+    playButton_->setEnabled(offered);
+    printButton_->setEnabled(offered);
     undoAction->setEnabled(document_.CanUndo());
     redoAction->setEnabled(document_.CanRedo());
     UpdateTitle();
@@ -422,6 +424,15 @@ void MakerWindow::MoveRowMarks(int row, int delta) {
     }
 }
 
+bool MakerWindow::ReadyOrShowWhyNot() {
+    if (Playable()) return true;
+    ShowAllErrors();
+    statusBar()->showMessage(
+        QStringLiteral("Кроссворд ещё не готов: чего в нём не хватает, отмечено красным у полей слева."),
+        10000);
+    return false;
+}
+
 void MakerWindow::ShowAllErrors() {
     if (allErrorsShown_) return;
     allErrorsShown_ = true;
@@ -476,7 +487,7 @@ void MakerWindow::Redo() {
 // Print and PDF.
 
 void MakerWindow::Print(WorksheetPages pages) {
-    if (!Playable()) return;
+    if (!ReadyOrShowWhyNot()) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(ToQString(document_.Title()));
@@ -512,7 +523,7 @@ std::optional<QString> MakerWindow::WritePdf(const QString& path) {
 }
 
 void MakerWindow::SavePdfWithDialog() {
-    if (!Playable()) return;
+    if (!ReadyOrShowWhyNot()) return;
     QFileDialog dialog(this, QStringLiteral("Сохранить лист и ответы в PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("PDF (*.pdf)")});
@@ -539,7 +550,7 @@ void MakerWindow::Play() { StartGame(PlayProcess::Pad::AsTheGameChooses); }
 void MakerWindow::PlayOnBoard() { StartGame(PlayProcess::Pad::Shown); }
 
 void MakerWindow::StartGame(PlayProcess::Pad pad) {
-    if (!Playable() || Playing()) return;
+    if (Playing() || !ReadyOrShowWhyNot()) return;
     if (const auto problem =
             play_->Start(document_.FileText(), FileNameFromTitle(ToQString(document_.Title())), pad)) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Игра не началась"), *problem);

@@ -157,6 +157,8 @@ private:
     // left, and all of them once the crossword is saved.
     std::vector<MakerError> ShownErrors() const;
     void ShowAllErrors();
+    // Whether it can be played and printed; if not, every mistake is shown and the status bar says so.
+    bool ReadyOrShowWhyNot();
     // A document opened, restored or read again has every row with an answer
     // left; a new one none.
     void TakeRowsAsLeft(bool left);

@@ -172,6 +172,15 @@ TEST(MakerWindow, RowsNotReachedShowTheirLetterInGreyAndTheirMistakesOnceLeftOrS
     for (int r = 1; r <= 3; ++r) EXPECT_TRUE(f.row(r).answerNote->Text().isEmpty()) << r;
     EXPECT_TRUE(verdict().startsWith(QStringLiteral("Заполните строки дальше"))) << verdict().toStdString();
     EXPECT_FALSE(m.window->Playable());
+    // Asked to play, it shows what it lacks instead, and plays nothing.
+    ASSERT_TRUE(m.window->playAction->isEnabled());
+    m.Key(Qt::Key_F5);
+    EXPECT_FALSE(m.window->Playing());
+    EXPECT_EQ(f.row(2).answerNote->Text(), "Нужен ответ с буквой «о» ключевого слова.");
+    EXPECT_FALSE(m.window->printAction->isEnabled()) << "with mistakes shown, nothing to ask for";
+    m.window->StartNew();
+    m.TypeInto(f.title, QStringLiteral("Урок"));
+    m.TypeInto(f.keyword, QStringLiteral("кот"));
 
     // Typed in, a row shows nothing while the teacher is in it, and its mistakes once left.
     m.TypeInto(f.row(1).answer, QStringLiteral("сыр"));
