@@ -136,20 +136,19 @@ bool MakerWindow::SaveAs() {
 
 bool MakerWindow::MaybeSave() {
     if (!Unsaved() || ending_) return true;
-    QMessageBox box(QMessageBox::Warning, MakerName(),
-                    CrosswordName().isEmpty()
-                        ? QStringLiteral("Сохранить изменения в новом кроссворде?")
-                        : QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(CrosswordName()),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("SaveChanges"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral("Если не сохранить, изменения пропадут."));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("&Сохранить"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Не сохранять"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    const QString text = CrosswordName().isEmpty()
+                             ? QStringLiteral("Сохранить изменения в новом кроссворде?")
+                             : QStringLiteral("Сохранить изменения в кроссворде «%1»?").arg(CrosswordName());
+    const auto answer = AskPlainQuestion(this, {QMessageBox::Warning,
+                                                QStringLiteral("SaveChanges"),
+                                                text,
+                                                QStringLiteral("Если не сохранить, изменения пропадут."),
+                                                {{QMessageBox::Save, QStringLiteral("&Сохранить")},
+                                                 {QMessageBox::Discard, QStringLiteral("&Не сохранять")},
+                                                 {QMessageBox::Cancel, QStringLiteral("Отмена")}},
+                                                QMessageBox::Save,
+                                                QMessageBox::Cancel});
+    switch (answer) {
         case QMessageBox::Save:
             return Save();
         case QMessageBox::Discard:

@@ -113,22 +113,19 @@ MakerWindow::OverwriteAnswer MakerWindow::AskToOverwrite(DiskChange change) {
             : QStringLiteral(
                   "Файл «%1» изменён на диске после того, как конструктор его прочёл или сохранил: "
                   "его изменила другая программа или другой человек.");
-    QMessageBox box(QMessageBox::Warning, MakerName(), said.arg(DocumentName()),
-                    QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("ChangedOnDisk"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(
-        change == DiskChange::Removed
-            ? QStringLiteral("Сохранить кроссворд в этот файл снова или под другим именем?")
-            : QStringLiteral("Если перезаписать файл, его изменения пропадут."));
-    box.button(QMessageBox::Save)
-        ->setText(change == DiskChange::Removed ? QStringLiteral("&Сохранить")
-                                                : QStringLiteral("&Перезаписать"));
-    box.button(QMessageBox::SaveAll)->setText(QStringLiteral("Сохранить &как…"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
-    box.setDefaultButton(QMessageBox::SaveAll);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    const bool removed = change == DiskChange::Removed;
+    const auto answer = AskPlainQuestion(
+        this, {QMessageBox::Warning,
+               QStringLiteral("ChangedOnDisk"),
+               said.arg(DocumentName()),
+               removed ? QStringLiteral("Сохранить кроссворд в этот файл снова или под другим именем?")
+                       : QStringLiteral("Если перезаписать файл, его изменения пропадут."),
+               {{QMessageBox::Save, removed ? QStringLiteral("&Сохранить") : QStringLiteral("&Перезаписать")},
+                {QMessageBox::SaveAll, QStringLiteral("Сохранить &как…")},
+                {QMessageBox::Cancel, QStringLiteral("Отмена")}},
+               QMessageBox::SaveAll,
+               QMessageBox::Cancel});
+    switch (answer) {
         case QMessageBox::Save:
             return OverwriteAnswer::Overwrite;
         case QMessageBox::SaveAll:
@@ -173,20 +170,18 @@ void MakerWindow::CheckFileOnDisk() {
     }
     if (!Unsaved()) return ReloadFromDisk(*bytes);
     checkingDisk_ = true;
-    QMessageBox box(QMessageBox::Warning, MakerName(),
-                    QStringLiteral("Файл «%1» изменён на диске другой программой или другим человеком.")
-                        .arg(DocumentName()),
-                    QMessageBox::Open | QMessageBox::Ignore, this);
-    box.setObjectName(QStringLiteral("ReloadChanged"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText(QStringLiteral(
-        "В конструкторе есть несохранённые изменения. Прочитать файл заново (ваши изменения можно "
-        "будет вернуть через Ctrl+Z) или оставить ваши?"));
-    box.button(QMessageBox::Open)->setText(QStringLiteral("&Прочитать заново"));
-    box.button(QMessageBox::Ignore)->setText(QStringLiteral("&Оставить мои изменения"));
-    box.setDefaultButton(QMessageBox::Ignore);
-    box.setEscapeButton(QMessageBox::Ignore);
-    const bool reload = box.exec() == QMessageBox::Open;
+    const bool reload =
+        AskPlainQuestion(
+            this, {QMessageBox::Warning,
+                   QStringLiteral("ReloadChanged"),
+                   QStringLiteral("Файл «%1» изменён на диске другой программой или другим человеком.")
+                       .arg(DocumentName()),
+                   QStringLiteral("В конструкторе есть несохранённые изменения. Прочитать файл заново (ваши "
+                                  "изменения можно будет вернуть через Ctrl+Z) или оставить ваши?"),
+                   {{QMessageBox::Open, QStringLiteral("&Прочитать заново")},
+                    {QMessageBox::Ignore, QStringLiteral("&Оставить мои изменения")}},
+                   QMessageBox::Ignore,
+                   QMessageBox::Ignore}) == QMessageBox::Open;
     checkingDisk_ = false;
     if (reload) ReloadFromDisk(*bytes);
 }

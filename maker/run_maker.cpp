@@ -21,22 +21,22 @@ enum class Offer { Restore, Remove, Later };
 Offer AskAbout(QWidget* parent, const RecoveryCopy& copy) {
     const QString title = ToQString(MakerDocument::FromFileText(copy.text).Title());
     const QString when = WhenMade(copy);
-    QMessageBox box(QMessageBox::Question, MakerName(),
-                    QStringLiteral("Конструктор был закрыт, не сохранив кроссворд «%1».")
-                        .arg(title.isEmpty() ? QStringLiteral("без заголовка") : title),
-                    QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Ignore, parent);
-    box.setObjectName(QStringLiteral("RecoveryOffer"));
-    box.setTextFormat(Qt::PlainText);
-    box.setInformativeText((copy.file.empty()
-                                ? QStringLiteral("Новый кроссворд, ещё не сохранённый в файл.")
-                                : QStringLiteral("Файл: %1.").arg(QFile::decodeName(copy.file.c_str()))) +
-                           QStringLiteral(" Последнее изменение: %1. Восстановить его?").arg(when));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Восстановить"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Удалить копию"));
-    box.button(QMessageBox::Ignore)->setText(QStringLiteral("Решить &потом"));
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Ignore);
-    switch (box.exec()) {
+    const QString details =
+        (copy.file.empty() ? QStringLiteral("Новый кроссворд, ещё не сохранённый в файл.")
+                           : QStringLiteral("Файл: %1.").arg(QFile::decodeName(copy.file.c_str()))) +
+        QStringLiteral(" Последнее изменение: %1. Восстановить его?").arg(when);
+    const auto answer =
+        AskPlainQuestion(parent, {QMessageBox::Question,
+                                  QStringLiteral("RecoveryOffer"),
+                                  QStringLiteral("Конструктор был закрыт, не сохранив кроссворд «%1».")
+                                      .arg(title.isEmpty() ? QStringLiteral("без заголовка") : title),
+                                  details,
+                                  {{QMessageBox::Yes, QStringLiteral("&Восстановить")},
+                                   {QMessageBox::Discard, QStringLiteral("&Удалить копию")},
+                                   {QMessageBox::Ignore, QStringLiteral("Решить &потом")}},
+                                  QMessageBox::Yes,
+                                  QMessageBox::Ignore});
+    switch (answer) {
         case QMessageBox::Yes:
             return Offer::Restore;
         case QMessageBox::Discard:
