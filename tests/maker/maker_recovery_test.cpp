@@ -2,6 +2,7 @@
 // saving it; the file changed or removed on disk by someone else.
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QStatusBar>
 #include <QTemporaryDir>
 
@@ -133,6 +134,22 @@ TEST_F(RecoveryFixture, ACopyLeftByAMakerThatWentIsRestoredRemovedOrKeptForLater
     }
     EXPECT_TRUE(Copies().isEmpty());
     EXPECT_EQ(FileBytes(path), Lesson) << "the file itself is not touched";
+}
+
+TEST_F(RecoveryFixture, TheOfferShowsAFileNameThatLooksLikeMarkupAsItIs) {
+    LeaveCopy({"/tmp/<b>урок</b>.crossword", 1767312000, EditedLesson});
+    MakerSession session({});
+    auto shown = std::make_shared<QStringList>();
+    testing::OnNextModal<QMessageBox>(&session, [shown](QMessageBox& box) {
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            if (!label->text().isEmpty() && label->textFormat() != Qt::PlainText) *shown << label->text();
+        *shown << box.informativeText();
+        box.button(QMessageBox::Ignore)->click();
+        return true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isEmpty(); }, 5000));
+    EXPECT_EQ(shown->size(), 1) << "a label that may read markup: " << shown->join(u'|').toStdString();
+    EXPECT_TRUE(shown->back().contains(QStringLiteral("/tmp/<b>урок</b>.crossword")));
 }
 
 TEST_F(RecoveryFixture, ARestoredCopyOfAnotherFileGetsAWindowOfItsOwn) {
