@@ -365,10 +365,8 @@ void TForm1::ShowPictures() {
 
 void TForm1::ShowMessage(const DialogMessage& message) {
     if (!Form2) return;
-    MessageOpened();
     Form2->ShowModal(ToQString(message.Caption), ToQString(message.Text));
     if (Form2) releasesOfClosingKeys_ = Form2->KeysDownAtClose();
-    MessageClosed();
     // Back to the main window, whose focus returns to the control that had it.
     activateWindow();
 }
@@ -394,28 +392,18 @@ void TForm1::ShowNotice(const QString& caption, const QString& text) {
         notice_->setAttribute(Qt::WA_DeleteOnClose);
         // Above the hint or the completion message too, should one be open.
         notice_->setWindowModality(Qt::ApplicationModal);
+        // In the main window's layer, as the hint is (see TForm2).
+        notice_->setWindowFlag(Qt::WindowStaysOnTopHint);
         connect(notice_, &QDialog::finished, this, [this] {
-            MessageClosed();
             QWidget* modal = QApplication::activeModalWidget();
             (modal ? modal : this)->activateWindow();
         });
-        MessageOpened();
     }
     notice_->setWindowTitle(caption);
     notice_->setText(text);
     notice_->show();
     notice_->raise();
     notice_->activateWindow();
-}
-
-// A message is an ordinary window: while one is open the main window stops
-// staying on top, so the message shows above it.
-void TForm1::MessageOpened() {
-    if (openMessages_++ == 0 && windowHandle()) windowHandle()->setFlag(Qt::WindowStaysOnTopHint, false);
-}
-
-void TForm1::MessageClosed() {
-    if (--openMessages_ == 0 && windowHandle()) windowHandle()->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
 }  // namespace crossword

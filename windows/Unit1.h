@@ -103,8 +103,6 @@ private:
     void ShowCells();
     void ShowPictures();
     void ShowMessage(const DialogMessage& message);
-    void MessageOpened();
-    void MessageClosed();
     int CellNumber(const QObject* object) const;
 
     const MonitorGeometry monitor_;
@@ -116,7 +114,6 @@ private:
     QPointer<TForm2> Form2;            // null once the dialog is gone
     QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed
     QPointer<QMessageBox> notice_;
-    int openMessages_ = 0;
     bool activated_ = false;
     bool positioned_ = false;
 };

@@ -14,7 +14,11 @@
 namespace crossword {
 
 TForm2::TForm2(QWidget& mainWindow)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // Above other windows, as the main window stays while the dialog is open:
+    // xfwm4 keeps only the focused window in its full-screen layer, so the
+    // main window's "above" is what keeps the panels below it then.
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowStaysOnTopHint),
       mainWindow_(&mainWindow) {
     setObjectName(QStringLiteral("Form2"));
     setWindowIcon(mainWindow.windowIcon());

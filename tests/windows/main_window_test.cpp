@@ -246,16 +246,20 @@ TEST(MainWindow, HintShowsTheCurrentRowAndKeepsTheButtonFocused) {
     EXPECT_EQ(w.messages.back().text, "С подсказкой и я бы сумел!");
 }
 
-TEST(MainWindow, MainWindowIsNotKeptOnTopWhileTheDialogIsOpen) {
+// Both in the layer above other windows: the panels stay below while the
+// dialog has the keyboard.
+TEST(MainWindow, MainWindowAndTheDialogStayOnTopWhileTheDialogIsOpen) {
     WindowDriver w;
-    bool onTop = true, modal = false;
+    bool onTop = false, dialogOnTop = false, modal = false;
     w.onDialog = [&](TForm2& d) {
         onTop = w.form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+        dialogOnTop = d.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         modal = QApplication::activeModalWidget() == &d;
         d.Button1->click();
     };
     w.Click(w.form->Button1);
-    EXPECT_FALSE(onTop);
+    EXPECT_TRUE(onTop);
+    EXPECT_TRUE(dialogOnTop);
     EXPECT_TRUE(modal);
     EXPECT_TRUE(w.form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -342,7 +346,11 @@ TEST(MainWindow, IsSizedAndCentredOnThePrimaryMonitor) {
         QRect window;
         QRect form;  // on the screen
     } cases[] = {
-        {"right of another monitor", {1280, 0, 1280, 1024}, false, {1280, 0, 1024, 768}, {1282, 2, 1020, 764}},
+        {"right of another monitor",
+         {1280, 0, 1280, 1024},
+         false,
+         {1280, 0, 1024, 768},
+         {1282, 2, 1020, 764}},
         {"below another monitor", {0, 1024, 1280, 1024}, false, {0, 1024, 1024, 768}, {2, 1026, 1020, 764}},
         {"refusing the switch", {1280, 0, 1280, 1024}, true, {1280, 0, 1280, 1024}, {1282, 2, 1276, 1020}},
     };

@@ -29,7 +29,8 @@ TEST(Notice, ShowsItsTextsPlainInAModalBoxAboveTheWindowUntilClosed) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "Чтобы играть в «<b>x</b>», закройте");
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
-    EXPECT_FALSE(OnTop(*w.form)) << "the main window would hide the box";
+    EXPECT_TRUE(OnTop(*w.form)) << "the panels would come above the main window";
+    EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the box would stay below it";
 
     box->button(QMessageBox::Ok)->click();
     EXPECT_TRUE(OnTop(*w.form));
@@ -49,11 +50,11 @@ TEST(Notice, ASecondWordWhileOneIsOpenReplacesIt) {
     EXPECT_TRUE(OnTop(*w.form));
 }
 
-// Over the hint, the box is the one that takes the keyboard; the window stays
-// below until both have closed.
-TEST(Notice, OverTheHintTheWindowStaysBelowUntilBothAreClosed) {
+// Over the hint, the box is the one that takes the keyboard; the window
+// stays on top throughout.
+TEST(Notice, OverTheHintTheBoxTakesTheKeyboardAndTheWindowStaysOnTop) {
     WindowDriver w;
-    bool boxOnTopOfTheHint = false, onTopWithTheHintAlone = true;
+    bool boxOnTopOfTheHint = false, onTopWithTheHintAlone = false;
     w.onDialog = [&](TForm2& d) {
         w.form->ShowNotice("Кроссворд уже открыт", "текст");
         QMessageBox* box = Notice(*w.form);
@@ -65,7 +66,7 @@ TEST(Notice, OverTheHintTheWindowStaysBelowUntilBothAreClosed) {
     w.Click(w.form->Button1);
     ASSERT_EQ(w.messages.size(), 1u);
     EXPECT_TRUE(boxOnTopOfTheHint);
-    EXPECT_FALSE(onTopWithTheHintAlone);
+    EXPECT_TRUE(onTopWithTheHintAlone);
     EXPECT_TRUE(OnTop(*w.form));
 }
 

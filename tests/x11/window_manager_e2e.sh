@@ -6,10 +6,10 @@
 # own). Every point of the monitor shows the crossword, the panels' strips
 # too, and still does after another window is activated (awesome and i3 keep
 # no window above the one activated: there the crossword covers it all again
-# once it is activated again); the hint opens above it and takes the keys; so
-# do the message of a second start with a file, and the mistakes of a second
-# start with a bad file; a
-# taskbar shows the program's name; Escape ends it and gives the display back.
+# once it is activated again); the hint opens above it and takes the keys,
+# the panels staying below the crossword meanwhile (where it stays above);
+# so do the message of a second start with a file, and the mistakes of a
+# second start with a bad file; a taskbar shows the program's name; Escape ends it and gives the display back.
 set -uo pipefail
 program=$1
 desktop=$2
@@ -52,6 +52,7 @@ expect "the name a taskbar shows" "$window_title" "$(taskbar_name "$window")"
 # The monitor's corners, the form's corners, both buttons, and the strips
 # at the top and the bottom where the panels were.
 points=("0 0" "1023 767" "2 2" "1021 765" "683 709" "907 709" "512 10" "512 760" "1010 5" "5 760")
+panel_strips=("512 10" "512 760" "1010 5" "5 760")
 expect_crossword_at "${points[@]}"
 
 # The teacher's tools or a notification take the focus: the crossword stays above.
@@ -79,6 +80,8 @@ eventually find_dialog Подсказка || fail "the hint did not open"
 if [ -n "$dialog" ]; then
     read -r dx dy dw dh < <(absolute_geometry "$dialog")
     expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "the hint"
+    # The panels stay below while the hint has the keyboard.
+    [ "$stays_above" = yes ] && expect_crossword_at "${panel_strips[@]}"
     expect_allowed_actions "$dialog"
     expect "the hint's WM_TRANSIENT_FOR" "$(printf '0x%x' "$window")" \
         "$(xprop -id "$dialog" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')"
@@ -114,6 +117,7 @@ second_start_message() {
         read -r dx dy dw dh < <(absolute_geometry "$dialog")
         expect_window_at "$((dx + dw / 2))" "$((dy + dh / 2))" "$dialog" "$6"
         eventually has_focus "$dialog" || fail "the $6 does not have the keyboard"
+        [ "$stays_above" = yes ] && expect_crossword_at "${panel_strips[@]}"
         xdotool key Return
         eventually dialog_closed || fail "Return did not close the $6"
         eventually has_focus "$window" || fail "the crossword did not get the keyboard back"
