@@ -13,7 +13,8 @@ namespace crossword {
 
 // The mapped window as the window manager shows it: its states, its place
 // on the monitors, what stands above it in the real stacking order and the
-// active window. None without X or without a window manager.
+// active window; without a window manager, only what stands above it.
+// None without X.
 std::optional<WindowManagerView> ViewOf(const QWindow& window);
 
 // Sends a request as EWMH (or, for the layer, the GNOME hints the window
