@@ -331,4 +331,14 @@ void Ask(const QWindow& window, WindowManagerRequest request) {
     xcb_flush(connection);
 }
 
+void TakeKeyboard(QWindow& window) {
+    window.requestActivate();
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (WindowManagerRuns(connection, RootOf(connection, id))) return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+}
+
 }  // namespace crossword

@@ -22,4 +22,11 @@ std::optional<WindowManagerView> ViewOf(const QWindow& window);
 // states and is not sent here.
 void Ask(const QWindow& window, WindowManagerRequest request);
 
+// Gives the shown window the keyboard: asks the window manager to activate
+// it, or without one gives it the focus itself (as no one else does). Qt's
+// own activation without a window manager comes with the time of the last
+// event Qt saw, which the server refuses once another program has taken the
+// focus since.
+void TakeKeyboard(QWindow& window);
+
 }  // namespace crossword
