@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -36,6 +37,7 @@
 #include "print_choice.h"
 #include "qt_text.h"
 #include "russian_plural.h"
+#include "window_manager.h"
 #include "worksheet_pdf.h"
 #include "worksheet_printing.h"
 
@@ -100,6 +102,11 @@ MakerWindow::~MakerWindow() = default;
 
 void MakerWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    // Once the window is mapped, which follows this event.
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, [this] {
+            if (windowHandle()) TakeKeyboard(*windowHandle());
+        });
     if (splitterPlaced_) return;
     // The form two thirds, the preview one, once the window has its size;
     // a wider window is then shared as the stretch factors say.
@@ -557,17 +564,38 @@ void MakerWindow::StartGame(PlayProcess::Pad pad) {
         return;
     }
     focusBeforePlay_ = QApplication::focusWidget();
+    // The window manager may move the window into the game's smaller screen.
+    geometryBeforePlay_ = geometry();
     // Nothing is edited while the crossword plays: it plays as it was when it started.
     setEnabled(false);
     statusBar()->showMessage(
         QStringLiteral("Кроссворд открыт во весь экран. Escape или «закрыть» в игре вернут вас сюда."));
 }
 
+void MakerWindow::KeepPlace() {
+    if (keepPlaceUntil_.hasExpired() || geometry() == geometryBeforePlay_ || placeCorrections_ >= 3) return;
+    ++placeCorrections_;
+    setGeometry(geometryBeforePlay_);
+}
+
+void MakerWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (!Playing()) KeepPlace();
+}
+
+void MakerWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!Playing()) KeepPlace();
+}
+
 void MakerWindow::PlayEnded(const QString& problem) {
     setEnabled(true);
     statusBar()->clearMessage();
+    keepPlaceUntil_.setRemainingTime(3000);
+    placeCorrections_ = 0;
+    KeepPlace();
     raise();
-    activateWindow();
+    if (windowHandle()) TakeKeyboard(*windowHandle());
     if (focusBeforePlay_) focusBeforePlay_->setFocus(Qt::OtherFocusReason);
     if (!problem.isEmpty()) ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Игра"), problem);
 }

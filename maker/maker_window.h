@@ -4,8 +4,10 @@
 // teacher does into edits of it and shows it again after each.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -105,6 +107,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Undo a window manager's move or resize just after a game (KeepPlace).
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateActions();
@@ -190,6 +195,13 @@ private:
     QMenu* recentMenu_ = nullptr;
     PlayProcess* play_;
     QPointer<QWidget> focusBeforePlay_;
+    QRect geometryBeforePlay_;
+    // A window manager that moved the window into the game's smaller screen
+    // may do so only once the screen is back (IceWM): until this deadline
+    // the window goes back to its place before the game, a few times at most.
+    void KeepPlace();
+    QDeadlineTimer keepPlaceUntil_;
+    int placeCorrections_ = 0;
 
     // The file as it was last read or written: when the disk no longer
     // has it so, someone else has changed it.

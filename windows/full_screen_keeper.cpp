@@ -11,29 +11,27 @@
 namespace crossword {
 
 FullScreenKeeper::FullScreenKeeper(QWidget& window) : QObject(&window), window_(window) {
-    Check(Moment::Mapped);
+    Check(WindowMoment::Mapped);
     window.installEventFilter(this);
     auto* events = new WindowManagerEvents(*window.windowHandle(), this);
-    connect(events, &WindowManagerEvents::Changed, this, [this] { Check(Moment::Changed); });
+    connect(events, &WindowManagerEvents::Changed, this, [this] { Check(WindowMoment::Changed); });
 }
 
-bool FullScreenKeeper::eventFilter(QObject*, QEvent* event) {
-    if (event->type() == QEvent::WindowActivate) Check(Moment::Activated);
+bool FullScreenKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::ActivationChange)
+        Check(WindowMoment::ActivationChanged);
     return false;
 }
 
-void FullScreenKeeper::Check(Moment moment) {
+void FullScreenKeeper::Check(WindowMoment moment) {
     QWindow* window = window_.windowHandle();
     if (!window) return;
-    if (!window->flags().testFlag(Qt::WindowStaysOnTopHint) || QApplication::activeModalWidget()) {
-        policy_.MessageShown();
-        return;
-    }
-    const auto view = ViewOf(*window);
+    auto view = ViewOf(*window);
     if (!view) return;
-    const WindowManagerRequest request = moment == Moment::Mapped      ? policy_.Mapped(*view)
-                                         : moment == Moment::Activated ? policy_.Activated(*view)
-                                                                       : policy_.Changed(*view);
+    view->HasKeyboard = window_.isActiveWindow();
+    view->OnTopDropped = !window->flags().testFlag(Qt::WindowStaysOnTopHint);
+    view->ModalMessageOpen = QApplication::activeModalWidget() != nullptr;
+    const WindowManagerRequest request = policy_.At(moment, *view);
     if (request != WindowManagerRequest::AboveThenFullScreen) {
         Ask(*window, request);
         return;

@@ -1,7 +1,8 @@
 // Keeps the main window full screen on its monitor and above other windows
 // and the panels as far as its window manager lets it: once the window is
 // mapped, and after every change the window manager makes, the window asks
-// again for what the window manager has dropped (FullScreenPolicy).
+// again what FullScreenPolicy decides. Without a window manager it raises
+// itself over the windows mapped after it.
 #pragma once
 
 #include <QObject>
@@ -19,13 +20,11 @@ public:
     explicit FullScreenKeeper(QWidget& window);
 
 protected:
-    // The window's activation: a window manager that took full screen away
-    // while another window was active (i3) is asked for it again.
+    // The window's activation changes.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Moment { Mapped, Changed, Activated };
-    void Check(Moment moment);
+    void Check(WindowMoment moment);
 
     QWidget& window_;
     FullScreenPolicy policy_;

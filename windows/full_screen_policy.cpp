@@ -19,6 +19,28 @@ WindowManagerRequest FullScreenPolicy::Once(WindowManagerRequest request) {
     return request;
 }
 
+WindowManagerRequest FullScreenPolicy::At(WindowMoment moment, const WindowManagerView& view) {
+    if (moment == WindowMoment::ActivationChanged && !view.HasKeyboard) return WindowManagerRequest::None;
+    // Nobody to ask: it restacks itself, its messages above it, whatever it shows.
+    if (view.NoWindowManager) {
+        if (moment == WindowMoment::ActivationChanged) raisedOver_ = 0;
+        return Unmanaged(view);
+    }
+    if (view.OnTopDropped || view.ModalMessageOpen) {
+        MessageShown();
+        return WindowManagerRequest::None;
+    }
+    switch (moment) {
+        case WindowMoment::Mapped:
+            return Mapped(view);
+        case WindowMoment::Changed:
+            return Changed(view);
+        case WindowMoment::ActivationChanged:
+            return Activated(view);
+    }
+    return WindowManagerRequest::None;
+}
+
 WindowManagerRequest FullScreenPolicy::Mapped(const WindowManagerView& view) {
     activeWindow_ = view.ActiveWindow;
     asked_ = 0;
@@ -84,6 +106,15 @@ WindowManagerRequest FullScreenPolicy::Covering(const WindowManagerView& view) {
     // A window manager that never lets the window be "above" (fvwm ignores
     // the request) still raises it when asked.
     return view.Above ? WindowManagerRequest::None : Once(WindowManagerRequest::Raise);
+}
+
+// A window mapped after it, or raised, stays above it: it raises itself once
+// over each window that comes above it, so that a program that raises
+// itself in turn is not fought in a loop.
+WindowManagerRequest FullScreenPolicy::Unmanaged(const WindowManagerView& view) {
+    if (!view.Covered || view.CoveringWindow == raisedOver_) return WindowManagerRequest::None;
+    raisedOver_ = view.CoveringWindow;
+    return WindowManagerRequest::RaiseOverAll;
 }
 
 }  // namespace crossword

@@ -7,7 +7,8 @@
 
 namespace crossword {
 
-// The window as the window manager shows it at one moment.
+// The window as the window manager shows it at one moment, and what the
+// program itself shows above it.
 struct WindowManagerView {
     bool FullScreen = false;      // its state names full screen
     bool Above = false;           // its state names "above"
@@ -19,6 +20,20 @@ struct WindowManagerView {
     bool Covered = false;            // another program's window stands above it on its monitor
     std::uint32_t ActiveWindow = 0;  // the window manager's active window, 0 for none
     bool Active = false;             // ... which is this window
+    // No window manager runs (a kiosk session): nobody stacks the windows but
+    // the programs themselves.
+    bool NoWindowManager = false;
+    std::uint32_t CoveringWindow = 0;  // the topmost of the windows that cover it, 0 for none
+    bool HasKeyboard = false;          // the program's own activation: the window has the keys
+    bool OnTopDropped = false;         // it dropped its on-top flag for a message of its own
+    bool ModalMessageOpen = false;     // a modal message of its own is open above it
+};
+
+// When the window looks at what the window manager shows of it.
+enum class WindowMoment {
+    Mapped,             // once, when first mapped and the window manager has applied its states
+    Changed,            // after every later change of its states, its place, the stacking, the active window
+    ActivationChanged,  // it got the keys, or lost them
 };
 
 enum class WindowManagerRequest {
@@ -29,6 +44,8 @@ enum class WindowManagerRequest {
     FullScreenAnew,       // full screen off and on again, in the primary monitor's place
     LayerAboveDocks,      // the window manager's layer above its panels
     Raise,                // to the top of the stacking order the window manager allows
+    // With no window manager: to the top itself, its own messages above it again.
+    RaiseOverAll,
 };
 
 // The requests of one run of the window. Each kind is asked at most once
@@ -37,21 +54,22 @@ enum class WindowManagerRequest {
 // fights for the top) is never answered with a loop.
 class FullScreenPolicy {
 public:
-    // Once, when the window is first mapped and the window manager has
-    // applied the states it was mapped with, in its own order.
-    WindowManagerRequest Mapped(const WindowManagerView& view);
-    // After every later change of its states, its place, the stacking or
-    // the active window.
-    WindowManagerRequest Changed(const WindowManagerView& view);
-    // When it has the keyboard again (the pupil clicked it): every request
-    // may be asked once more.
-    WindowManagerRequest Activated(const WindowManagerView& view);
-    // While it shows a message above itself, which takes "above" away for a
-    // moment: it asks nothing then, and everything anew afterwards.
-    void MessageShown();
+    // What to ask at that moment. Nothing while a message of its own shows
+    // above it (the hint, «Готово!»), which takes "above" away for a moment:
+    // everything is asked anew afterwards. Losing the keys asks nothing;
+    // getting them (the pupil clicked it) lets every request be asked once
+    // more. With no window manager, only raising itself is asked, messages
+    // or not.
+    WindowManagerRequest At(WindowMoment moment, const WindowManagerView& view);
 
 private:
+    WindowManagerRequest Mapped(const WindowManagerView& view);
+    WindowManagerRequest Changed(const WindowManagerView& view);
+    WindowManagerRequest Activated(const WindowManagerView& view);
+    void MessageShown();
     WindowManagerRequest Once(WindowManagerRequest request);
+    // What another program's window above it calls for without a window manager.
+    WindowManagerRequest Unmanaged(const WindowManagerView& view);
     // What another program's window above it calls for.
     WindowManagerRequest Covering(const WindowManagerView& view);
 
@@ -66,6 +84,7 @@ private:
     // The window stays above in the window manager's own layer, which it
     // reports without "above".
     bool layerAsked_ = false;
+    std::uint32_t raisedOver_ = 0;  // the window it last raised itself over, with no window manager
 };
 
 }  // namespace crossword

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -164,21 +163,22 @@ std::vector<xcb_window_t> OthersAbove(xcb_connection_t* connection, xcb_window_t
         Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, root), xcb_query_tree_reply);
     if (!tree) return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const std::vector<xcb_window_t> bottomToTop(children,
-                                                children + xcb_query_tree_children_length(tree.get()));
-    const auto above = std::ranges::find(bottomToTop, top);
-    if (above == bottomToTop.end()) return {};
+    const int count = xcb_query_tree_children_length(tree.get());
     const std::vector<xcb_window_t> own = OwnTopLevels(connection);
     std::vector<xcb_window_t> others;
-    std::copy_if(above + 1, bottomToTop.end(), std::back_inserter(others),
-                 [&](xcb_window_t w) { return std::ranges::find(own, w) == own.end(); });
+    bool above = false;
+    for (int i = 0; i < count; ++i) {
+        if (above && std::ranges::find(own, children[i]) == own.end()) others.push_back(children[i]);
+        above = above || children[i] == top;
+    }
     return others;
 }
 
-// Whether a window the pupil sees, of another program, stands above `top`
-// in the real stacking order, over the region. A window manager's input-only
-// windows along the screen's edges show nothing.
-bool CoveredAt(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top, const Rect& region) {
+// The topmost window the pupil sees, of another program, that stands above
+// `top` in the real stacking order over the region; none when no window does.
+// A window manager's input-only windows along the screen's edges show nothing.
+xcb_window_t CoveringAt(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top,
+                        const Rect& region) {
     const std::vector<xcb_window_t> others = OthersAbove(connection, root, top);
     std::vector<xcb_get_window_attributes_cookie_t> attributes;
     std::vector<xcb_get_geometry_cookie_t> geometries;
@@ -186,7 +186,7 @@ bool CoveredAt(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top
         attributes.push_back(xcb_get_window_attributes(connection, w));
         geometries.push_back(xcb_get_geometry(connection, w));
     }
-    bool covered = false;
+    xcb_window_t covering = XCB_WINDOW_NONE;
     for (std::size_t i = 0; i < others.size(); ++i) {
         const auto a = Take<xcb_get_window_attributes_reply_t>(connection, attributes[i],
                                                                xcb_get_window_attributes_reply);
@@ -194,9 +194,41 @@ bool CoveredAt(xcb_connection_t* connection, xcb_window_t root, xcb_window_t top
         if (!a || !g || a->map_state != XCB_MAP_STATE_VIEWABLE || a->_class != XCB_WINDOW_CLASS_INPUT_OUTPUT)
             continue;
         const int border = 2 * g->border_width;
-        covered = covered || region.Overlap({g->x, g->y, g->width + border, g->height + border}) > 0;
+        if (region.Overlap({g->x, g->y, g->width + border, g->height + border}) > 0) covering = others[i];
     }
-    return covered;
+    return covering;
+}
+
+// Whether a window manager runs: one that names itself as EWMH asks, or any
+// that redirects the root window's children (selecting that is a window
+// manager's alone, and the server shows every client's selection).
+bool WindowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
+    const auto [check] = Atoms<1>(connection, {"_NET_SUPPORTING_WM_CHECK"});
+    const auto attributes = Take<xcb_get_window_attributes_reply_t>(
+        connection, xcb_get_window_attributes(connection, root), xcb_get_window_attributes_reply);
+    if (attributes && (attributes->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT)) return true;
+    // A window manager that has ended may leave its property behind: its
+    // window names itself only while it lives.
+    const auto named = Property(connection, root, check, XCB_ATOM_WINDOW);
+    if (!named || named->empty()) return false;
+    const auto itself = Property(connection, named->front(), check, XCB_ATOM_WINDOW);
+    return itself && !itself->empty() && itself->front() == named->front();
+}
+
+// Raises the window to the top of the real stacking order, and this
+// program's other shown windows (its messages) above it again, in their order.
+void RaiseOverAll(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window) {
+    const std::uint32_t mode = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    const auto tree =
+        Take<xcb_query_tree_reply_t>(connection, xcb_query_tree(connection, root), xcb_query_tree_reply);
+    if (!tree) return;
+    const std::vector<xcb_window_t> own = OwnTopLevels(connection);
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        if (children[i] != window && std::ranges::find(own, children[i]) != own.end())
+            xcb_configure_window(connection, children[i], XCB_CONFIG_WINDOW_STACK_MODE, &mode);
+    }
 }
 
 void SendToRoot(xcb_connection_t* connection, xcb_window_t root, xcb_window_t window, xcb_atom_t type,
@@ -222,20 +254,25 @@ std::optional<WindowManagerView> ViewOf(const QWindow& window) {
     const auto [supported, state, fullScreen, above, active, winProtocols, winLayer] =
         Atoms<7>(connection, {"_NET_SUPPORTED", "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN",
                               "_NET_WM_STATE_ABOVE", "_NET_ACTIVE_WINDOW", "_WIN_PROTOCOLS", "_WIN_LAYER"});
-    const auto supportedAtoms = Property(connection, root, supported, XCB_ATOM_ATOM);
-    if (!supportedAtoms) return std::nullopt;
     const auto geometry = RootGeometry(connection, id, root);
     if (!geometry) return std::nullopt;
+    WindowManagerView view;
+    view.CoveringWindow = CoveringAt(connection, root, TopLevel(connection, id), *geometry);
+    view.Covered = view.CoveringWindow != XCB_WINDOW_NONE;
+    if (!WindowManagerRuns(connection, root)) {
+        view.NoWindowManager = true;
+        return view;
+    }
+    const auto supportedAtoms = Property(connection, root, supported, XCB_ATOM_ATOM);
+    if (!supportedAtoms) return std::nullopt;
     const auto states = Property(connection, id, state, XCB_ATOM_ATOM);
     const auto activeWindow = Property(connection, root, active, XCB_ATOM_WINDOW);
 
-    WindowManagerView view;
     view.FullScreen = Contains(states, fullScreen);
     view.Above = Contains(states, above);
     view.AboveSupported = Contains(supportedAtoms, above);
     view.LayersOffered = Contains(Property(connection, root, winProtocols, XCB_ATOM_ATOM), winLayer);
     view.Misplaced = view.FullScreen && Misplaced(*geometry, Monitors(connection, root));
-    view.Covered = CoveredAt(connection, root, TopLevel(connection, id), *geometry);
     view.ActiveWindow = activeWindow && !activeWindow->empty() ? activeWindow->front() : 0;
     view.Active = view.ActiveWindow == id;
     return view;
@@ -284,10 +321,23 @@ void Ask(const QWindow& window, WindowManagerRequest request) {
             xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_STACK_MODE, &mode);
             break;
         }
+        case WindowManagerRequest::RaiseOverAll:
+            RaiseOverAll(connection, root, TopLevel(connection, id));
+            break;
         case WindowManagerRequest::None:
         case WindowManagerRequest::AboveThenFullScreen:
             break;
     }
+    xcb_flush(connection);
+}
+
+void TakeKeyboard(QWindow& window) {
+    window.requestActivate();
+    xcb_connection_t* connection = Connection();
+    if (!connection) return;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    if (WindowManagerRuns(connection, RootOf(connection, id))) return;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, id, XCB_CURRENT_TIME);
     xcb_flush(connection);
 }
 

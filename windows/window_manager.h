@@ -13,12 +13,20 @@ namespace crossword {
 
 // The mapped window as the window manager shows it: its states, its place
 // on the monitors, what stands above it in the real stacking order and the
-// active window. None without X or without a window manager.
+// active window; without a window manager, only what stands above it.
+// None without X.
 std::optional<WindowManagerView> ViewOf(const QWindow& window);
 
 // Sends a request as EWMH (or, for the layer, the GNOME hints the window
 // manager offers) describe it. AboveThenFullScreen goes through Qt's own
 // states and is not sent here.
 void Ask(const QWindow& window, WindowManagerRequest request);
+
+// Gives the shown window the keyboard: asks the window manager to activate
+// it, or without one gives it the focus itself (as no one else does). Qt's
+// own activation without a window manager comes with the time of the last
+// event Qt saw, which the server refuses once another program has taken the
+// focus since.
+void TakeKeyboard(QWindow& window);
 
 }  // namespace crossword

@@ -1,6 +1,7 @@
 // What the full-screen window asks its window manager again, for what each
-// kind of window manager reports of it in turn; and that a request the
-// window manager keeps undoing is not asked again and again.
+// kind of window manager reports of it in turn, and at which moments; that a
+// request the window manager keeps undoing is not asked again and again; and
+// what it does with no window manager at all.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -11,7 +12,8 @@ namespace crossword {
 namespace {
 
 using Request = WindowManagerRequest;
-enum class Moment { Mapped, Changed, Activated };
+// The moments as the cases name them: activated, it has the keys again.
+enum class Moment { Mapped, Changed, Activated, Deactivated };
 
 constexpr std::uint32_t Crossword = 0x600006;
 constexpr std::uint32_t Xterm = 0xc0000c;
@@ -32,11 +34,17 @@ struct Case {
 WindowManagerView Own(WindowManagerView view) {
     view.ActiveWindow = Crossword;
     view.Active = true;
+    view.HasKeyboard = true;
     return view;
 }
 WindowManagerView Other(WindowManagerView view, std::uint32_t active = Xterm) {
     view.ActiveWindow = active;
     return view;
+}
+// With no window manager: `covering` stands above it (0 for none).
+WindowManagerView Unmanaged(std::uint32_t covering) {
+    return {
+        .Covered = covering != 0, .NoWindowManager = true, .CoveringWindow = covering, .HasKeyboard = true};
 }
 
 const Case Cases[] = {
@@ -111,7 +119,62 @@ const Case Cases[] = {
       {Moment::Changed, Own({.AboveSupported = true}), Request::None},  // full screen off for a moment
       {Moment::Changed, Own({.FullScreen = true, .AboveSupported = true, .Misplaced = true}),
        Request::None}}},
+    {"asks nothing anew when it loses the keys, and everything when it gets them",
+     {{Moment::Mapped, Own({.FullScreen = true, .Above = true, .AboveSupported = true}), Request::None},
+      {Moment::Changed, Other({.FullScreen = true, .AboveSupported = true, .Covered = true}), Request::Above},
+      {Moment::Changed, Other({.FullScreen = true, .AboveSupported = true, .Covered = true}), Request::None},
+      {Moment::Deactivated, Other({.FullScreen = true, .AboveSupported = true, .Covered = true}),
+       Request::None},
+      {Moment::Activated, Own({.FullScreen = true, .AboveSupported = true}), Request::Above}}},
+    {"asks nothing while a modal message of its own is open, and anew once it closes",
+     {{Moment::Mapped, Own({.FullScreen = true, .Above = true, .AboveSupported = true}), Request::None},
+      {Moment::Changed,
+       Other({.FullScreen = true, .AboveSupported = true, .Covered = true, .ModalMessageOpen = true}),
+       Request::None},
+      {Moment::Activated, Own({.FullScreen = true, .AboveSupported = true, .ModalMessageOpen = true}),
+       Request::None},
+      {Moment::Changed, Other({.FullScreen = true, .AboveSupported = true, .Covered = true}),
+       Request::Above}}},
+    {"asks nothing while it has dropped its on-top flag for a message",
+     {{Moment::Mapped, Own({.FullScreen = true, .AboveSupported = true, .OnTopDropped = true}),
+       Request::None},
+      {Moment::Changed, Own({.FullScreen = true, .AboveSupported = true, .OnTopDropped = true}),
+       Request::None},
+      {Moment::Changed, Own({.FullScreen = true, .AboveSupported = true}), Request::Above}}},
+    {"without a window manager asks it nothing, and raises itself once over each window above it",
+     {{Moment::Mapped, Unmanaged(0), Request::None},
+      {Moment::Changed, Unmanaged(Xterm), Request::RaiseOverAll},
+      {Moment::Changed, Unmanaged(0), Request::None},
+      // The xterm raises itself again: not fought.
+      {Moment::Changed, Unmanaged(Xterm), Request::None},
+      {Moment::Changed, Unmanaged(Editor), Request::RaiseOverAll},
+      {Moment::Changed, Unmanaged(Xterm), Request::RaiseOverAll},
+      {Moment::Activated, Unmanaged(Xterm), Request::RaiseOverAll}}},
+    {"without a window manager raises itself with its message open too",
+     {{Moment::Mapped, Unmanaged(0), Request::None},
+      {Moment::Changed,
+       [] {
+           WindowManagerView view = Unmanaged(Xterm);
+           view.OnTopDropped = view.ModalMessageOpen = true;
+           return view;
+       }(),
+       Request::RaiseOverAll}}},
+    {"without a window manager raises itself over a window there before it",
+     {{Moment::Mapped, Unmanaged(Xterm), Request::RaiseOverAll}}},
 };
+
+WindowMoment PolicyMoment(Moment moment) {
+    switch (moment) {
+        case Moment::Mapped:
+            return WindowMoment::Mapped;
+        case Moment::Changed:
+            return WindowMoment::Changed;
+        case Moment::Activated:
+        case Moment::Deactivated:
+            return WindowMoment::ActivationChanged;
+    }
+    return WindowMoment::Changed;
+}
 
 // The hint takes "above" away while it shows; as it closes, the window
 // manager may report the state before it has "above" again.
@@ -119,13 +182,18 @@ TEST(FullScreenPolicy, AfterAMessageAsksForAboveAgainWithoutTakingItForDropped) 
     FullScreenPolicy policy;
     const WindowManagerView both = Own({.FullScreen = true, .Above = true, .AboveSupported = true});
     const WindowManagerView fullScreenOnly = Own({.FullScreen = true, .AboveSupported = true});
-    EXPECT_EQ(static_cast<int>(Request::None), static_cast<int>(policy.Mapped(both)));
-    policy.MessageShown();
-    EXPECT_EQ(static_cast<int>(Request::Above), static_cast<int>(policy.Activated(fullScreenOnly)));
-    EXPECT_EQ(static_cast<int>(Request::None), static_cast<int>(policy.Changed(both)));
+    WindowManagerView messageOpen = both;
+    messageOpen.OnTopDropped = true;
+    EXPECT_EQ(static_cast<int>(Request::None), static_cast<int>(policy.At(WindowMoment::Mapped, both)));
+    EXPECT_EQ(static_cast<int>(Request::None),
+              static_cast<int>(policy.At(WindowMoment::Changed, messageOpen)));
+    EXPECT_EQ(static_cast<int>(Request::Above),
+              static_cast<int>(policy.At(WindowMoment::ActivationChanged, fullScreenOnly)));
+    EXPECT_EQ(static_cast<int>(Request::None), static_cast<int>(policy.At(WindowMoment::Changed, both)));
     // Dropped again once another window is active: asked again.
     EXPECT_EQ(static_cast<int>(Request::Above),
-              static_cast<int>(policy.Changed(Other({.FullScreen = true, .AboveSupported = true}))));
+              static_cast<int>(
+                  policy.At(WindowMoment::Changed, Other({.FullScreen = true, .AboveSupported = true}))));
 }
 
 TEST(FullScreenPolicy, AsksAgainWhatEachKindOfWindowManagerDropsOnceAtATime) {
@@ -135,9 +203,10 @@ TEST(FullScreenPolicy, AsksAgainWhatEachKindOfWindowManagerDropsOnceAtATime) {
         int step = 0;
         for (const auto& [moment, view, expected] : c.steps) {
             SCOPED_TRACE(testing::Message() << "step " << ++step);
-            const Request asked = moment == Moment::Mapped      ? policy.Mapped(view)
-                                  : moment == Moment::Activated ? policy.Activated(view)
-                                                                : policy.Changed(view);
+            WindowManagerView seen = view;
+            seen.HasKeyboard =
+                moment != Moment::Deactivated && (view.HasKeyboard || moment == Moment::Activated);
+            const Request asked = policy.At(PolicyMoment(moment), seen);
             EXPECT_EQ(static_cast<int>(expected), static_cast<int>(asked));
         }
     }

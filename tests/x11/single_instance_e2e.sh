@@ -46,10 +46,13 @@ case_name="second start"
 reset_display
 start_program || exit 1
 switched=$(randr_time)
-# Another program's window comes above the crossword (no window manager:
-# the last one mapped is on top).
+# Another program's window comes above the crossword. With no window
+# manager the crossword raises itself over a window mapped after it, but not
+# again over one that raises itself once more.
 open_xterm 40x10+100+100
 eventually find_xterm || fail "xterm did not open"
+eventually shows_at 200 150 "$window" || fail "the crossword did not raise itself over xterm"
+xdotool windowraise "$xterm_window"
 shows_at 200 150 "$window" && fail "xterm did not come above the crossword"
 second_start
 expect "the RandR change time" "$switched" "$(randr_time)"
