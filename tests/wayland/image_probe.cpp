@@ -1,9 +1,11 @@
 // What a screenshot shows, for the shell tests:
 //   image_probe FILE --size              its size, as "WxH"
 //   image_probe FILE --pixel X Y         the pixel there, as "R G B"
-//   image_probe FILE --bounds R G B      the box of every pixel of another
+//   image_probe FILE --bounds R G B [X Y W H]
+//                                        the box of every pixel of another
 //                                        colour, as "LEFT TOP RIGHT BOTTOM"
-//                                        (its last pixels); "none" when none
+//                                        (its last pixels), those of the
+//                                        rectangle left out; "none" when none
 //   image_probe FILE --dark X Y W H      how many pixels of that rectangle
 //                                        are dark (each channel below 100)
 #include <QImage>
@@ -19,7 +21,8 @@ namespace {
 int Number(const char* text) { return std::atoi(text); }
 
 int Usage() {
-    std::fprintf(stderr, "usage: image_probe FILE --size | --pixel X Y | --bounds R G B | --dark X Y W H\n");
+    std::fprintf(
+        stderr, "usage: image_probe FILE --size | --pixel X Y | --bounds R G B [X Y W H] | --dark X Y W H\n");
     return 2;
 }
 
@@ -38,12 +41,14 @@ int main(int argc, char* argv[]) {
     } else if (command == "--pixel" && argc == 5) {
         const QRgb pixel = image.pixel(Number(argv[3]), Number(argv[4]));
         std::printf("%d %d %d\n", qRed(pixel), qGreen(pixel), qBlue(pixel));
-    } else if (command == "--bounds" && argc == 6) {
+    } else if (command == "--bounds" && (argc == 6 || argc == 10)) {
         const QRgb colour = qRgb(Number(argv[3]), Number(argv[4]), Number(argv[5]));
+        const QRect masked =
+            argc == 10 ? QRect(Number(argv[6]), Number(argv[7]), Number(argv[8]), Number(argv[9])) : QRect();
         int left = image.width(), top = image.height(), right = -1, bottom = -1;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (image.pixel(x, y) != colour) {
+                if (image.pixel(x, y) != colour && !masked.contains(x, y)) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                     top = std::min(top, y);

@@ -37,10 +37,12 @@ cell_has_letter() {  # n: dark pixels inside its border
     [ "$("$probe" "$shot" --dark "${from[0]}" "${from[1]}" $((to[0] - from[0])) $((to[1] - from[1])))" -gt 0 ]
 }
 shows_letter_in() { screenshot && cell_has_letter "$1"; }
+# The pixels of another colour than the margin's span the form centred; those
+# of the rectangle X Y W H, if given, left out (the pointer where it rests).
 margin_all_round() {
     local expected_left expected_top
     screenshot || return 1
-    read -r left top right bottom < <("$probe" "$shot" --bounds 32 32 32)
+    read -r left top right bottom < <("$probe" "$shot" --bounds 32 32 32 "$@")
     read -r expected_left expected_top < <(on_output 2 2)
     near "$left" "$expected_left" && near "$top" "$expected_top" &&
         near "$left" $((width - 1 - right)) && near "$top" $((height - 1 - bottom))
