@@ -48,7 +48,9 @@ x_display() { grep -o 'Using public X11 display :[0-9]*' "$session_dir/mutter.lo
 authority() { compgen -G "$XDG_RUNTIME_DIR/.mutter-Xwaylandauth.*" | head -n 1; }
 xwayland_up() { x_display >/dev/null && [ -n "$(authority)" ] && DISPLAY=$(x_display) XAUTHORITY=$(authority) xdpyinfo >/dev/null 2>&1; }
 eventually xwayland_up || cannot_start "it did not start Xwayland"
-export DISPLAY=$(x_display) XAUTHORITY=$(authority)
+DISPLAY=$(x_display)
+XAUTHORITY=$(authority)
+export DISPLAY XAUTHORITY
 
 shot=$session_dir/shot.png
 screenshot() { "$window_shot" "$window" "$shot"; }
