@@ -11,6 +11,7 @@
 #include "Unit2.h"
 #include "command_line.h"
 #include "commands.h"
+#include "design_fit.h"
 #include "design_scale.h"
 #include "display_session.h"
 #include "lesson_file.h"
@@ -148,9 +149,12 @@ int main(int argc, char* argv[]) {
     const auto displayMode = crossword::OpenDisplayMode();
     const crossword::DisplaySession display(*displayMode, &guardian);
     const crossword::Puzzle& puzzle = lesson ? lesson->File.puzzle() : crossword::BuiltInPuzzle;
-    auto Form1 =
-        lesson ? std::make_unique<crossword::TForm1>(display.Monitor(), puzzle, lesson->File.ShownCredit())
-               : std::make_unique<crossword::TForm1>(display.Monitor());
+    // Where the display kept its size under Wayland, the design is scaled to the output.
+    const auto fitted = crossword::FitDesignToOutput(display.Monitor());
+    auto Form1 = std::make_unique<crossword::TForm1>(
+        fitted.value_or(display.Monitor()), puzzle,
+        lesson ? std::optional<std::u32string_view>(lesson->File.ShownCredit()) : std::nullopt,
+        fitted ? crossword::FormSize::AsDesigned : crossword::FormSize::FillsMonitor);
     if (LetterPadWanted(command.Pad)) Form1->ShowLetterPad();
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.

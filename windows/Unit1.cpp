@@ -77,8 +77,8 @@ QString CellAccessibleName(const CellPlace& place, bool keyColumn) {
 }  // namespace
 
 TForm1::TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle,
-               std::optional<std::u32string_view> credit)
-    : monitor_(monitor), puzzle_(&puzzle), credit_(credit) {
+               std::optional<std::u32string_view> credit, FormSize formSize)
+    : monitor_(monitor), formSize_(formSize), puzzle_(&puzzle), credit_(credit) {
     CreateDesignedControls();
     FormCreate();
 }
@@ -173,8 +173,9 @@ void TForm1::CreateDesignedControls() {
 }
 
 void TForm1::FormCreate() {
-    FormWidth = monitor_.Width - 4;
-    FormHeight = monitor_.Height - 4;
+    const bool designed = formSize_ == FormSize::AsDesigned;
+    FormWidth = (designed ? 1024 : monitor_.Width) - 4;
+    FormHeight = (designed ? 768 : monitor_.Height) - 4;
     ClientArea->resize(FormWidth, FormHeight);
     // Full screen the way window managers understand it, on the primary
     // monitor: above their panels, neither clamped to the work area nor

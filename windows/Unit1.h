@@ -26,13 +26,19 @@ class LetterPad;
 class TEdit;
 class TForm2;
 
+// How large the form is in its full-screen window: as large as the monitor,
+// or as designed for 1024 × 768, centred with the margin around it (where
+// the design is scaled to fit the monitor).
+enum class FormSize { FillsMonitor, AsDesigned };
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Runs FormCreate: sizes the window to cover the monitor, lays out the
     // board. A credit replaces the program's own credit line.
     explicit TForm1(const MonitorGeometry& monitor, const Puzzle& puzzle = BuiltInPuzzle,
-                    std::optional<std::u32string_view> credit = std::nullopt);
+                    std::optional<std::u32string_view> credit = std::nullopt,
+                    FormSize formSize = FormSize::FillsMonitor);
     // Runs FormDestroy: frees the cells.
     ~TForm1() override;
 
@@ -106,6 +112,7 @@ private:
     int CellNumber(const QObject* object) const;
 
     const MonitorGeometry monitor_;
+    const FormSize formSize_;
     const Puzzle* puzzle_;
     std::optional<std::u32string_view> credit_;
     std::optional<Game> game_;

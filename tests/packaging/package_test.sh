@@ -381,12 +381,22 @@ deb() {
     finish
 }
 
-# Whether the installed version of package $1 satisfies the relation "$2 $3" (may be empty).
+# Whether the installed version of package $1 satisfies the relation "$2 $3"
+# (may be empty); for a virtual package (qt6-base-abi, which Qt's private
+# API binds the program to), a version an installed package provides.
 installed_satisfies() {
-    local have
-    have=$(dpkg-query -W -f='${Status} ${Version}' "$1" 2>/dev/null) || return 1
-    [[ $have == "install ok installed "* ]] || return 1
-    [ -z "$2" ] || dpkg --compare-versions "${have##* }" "$2" "$3"
+    local have provided
+    if have=$(dpkg-query -W -f='${Status} ${Version}' "$1" 2>/dev/null) &&
+        [[ $have == "install ok installed "* ]]; then
+        [ -z "$2" ] || dpkg --compare-versions "${have##* }" "$2" "$3"
+        return
+    fi
+    while read -r provided; do
+        [ -z "$2" ] && return 0
+        [[ $provided =~ \(=\ ([^\)]+)\)$ ]] && dpkg --compare-versions "${BASH_REMATCH[1]}" "$2" "$3" && return 0
+    done < <(dpkg-query -W -f='${Status}\t${Provides}\n' 2>/dev/null |
+        awk -F'\t' '$1 == "install ok installed" { print $2 }' | sed 's/, /\n/g' | grep -E "^$1( |$)")
+    return 1
 }
 
 contents() {

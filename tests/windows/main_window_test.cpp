@@ -324,6 +324,30 @@ TEST(MainWindow, EscapeOrTheCloseButtonClosesTheWindow) {
     }
 }
 
+// The form as designed on a larger window: the board where the design puts
+// it, and the margin's colour all round the form's outline.
+TEST(MainWindow, FormAsDesignedStandsInTheMarginWithItsDesignedBoard) {
+    testing::FakeDisplay display(1024, 819, /*refuses=*/true);
+    const DisplaySession session(display);
+    TForm1 form(session.Monitor(), BuiltInPuzzle, std::nullopt, FormSize::AsDesigned);
+    form.show();
+    EXPECT_EQ(form.FormWidth, 1020);
+    EXPECT_EQ(form.FormHeight, 764);
+    EXPECT_EQ(form.cell(1)->geometry().topLeft(), QPoint(347, 149)) << "in the form, as at 1024 x 768";
+    EXPECT_EQ(form.Button2->geometry(), QRect(856, 695, 99, 25));
+    const QImage shot = form.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1024, 819));
+    const QRgb margin = qRgb(0x20, 0x20, 0x20), black = qRgb(0, 0, 0);
+    const struct {
+        QPoint at;
+        QRgb colour;
+    } points[] = {
+        {{0, 0}, margin},   {{512, 26}, margin},   {{512, 791}, margin}, {{1023, 818}, margin},
+        {{1, 400}, margin}, {{1022, 400}, margin}, {{2, 27}, black},     {{1021, 790}, black},
+    };
+    for (const auto& p : points) EXPECT_EQ(shot.pixel(p.at), p.colour) << p.at.x() << ", " << p.at.y();
+}
+
 TEST(MainWindow, DisplayThatRefusesTheSwitchKeepsItsSize) {
     WindowDriver w(1280, 1024, /*refuses=*/true);
     EXPECT_EQ(w.form->ClientArea->geometry(), QRect(2, 2, 1276, 1020));
@@ -337,28 +361,53 @@ TEST(MainWindow, DisplayThatRefusesTheSwitchKeepsItsSize) {
 
 // With a second monitor the screen is larger than the primary monitor, which
 // need not lie at its origin: the window covers the primary, and the form
-// stands centred on it.
+// stands centred on it. Where the design is scaled to an output (in the
+// output's scaled pixels here), the form keeps its designed size.
 TEST(MainWindow, IsSizedAndCentredOnThePrimaryMonitor) {
     const struct {
         const char* name;
         MonitorGeometry primary;
         bool refuses;
+        FormSize size;
         QRect window;
         QRect form;  // on the screen
     } cases[] = {
         {"right of another monitor",
          {1280, 0, 1280, 1024},
          false,
+         FormSize::FillsMonitor,
          {1280, 0, 1024, 768},
          {1282, 2, 1020, 764}},
-        {"below another monitor", {0, 1024, 1280, 1024}, false, {0, 1024, 1024, 768}, {2, 1026, 1020, 764}},
-        {"refusing the switch", {1280, 0, 1280, 1024}, true, {1280, 0, 1280, 1024}, {1282, 2, 1276, 1020}},
+        {"below another monitor",
+         {0, 1024, 1280, 1024},
+         false,
+         FormSize::FillsMonitor,
+         {0, 1024, 1024, 768},
+         {2, 1026, 1020, 764}},
+        {"refusing the switch",
+         {1280, 0, 1280, 1024},
+         true,
+         FormSize::FillsMonitor,
+         {1280, 0, 1280, 1024},
+         {1282, 2, 1276, 1020}},
+        {"as designed, on a scaled 5:4 output",
+         {0, 0, 1024, 819},
+         true,
+         FormSize::AsDesigned,
+         {0, 0, 1024, 819},
+         {2, 27, 1020, 764}},
+        {"as designed, on a scaled 16:9 output",
+         {0, 0, 1365, 768},
+         true,
+         FormSize::AsDesigned,
+         {0, 0, 1365, 768},
+         {172, 2, 1020, 764}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::FakeDisplay display(c.primary, c.refuses);
         const DisplaySession session(display);
-        TForm1 form(session.Monitor());
+        TForm1 form(session.Monitor(), BuiltInPuzzle, std::nullopt, c.size);
         form.show();
         EXPECT_EQ(form.geometry(), c.window);
         EXPECT_EQ(form.ClientArea->geometry().translated(form.pos()), c.form);

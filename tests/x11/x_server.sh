@@ -3,6 +3,7 @@
 #   dummy          Xorg with the dummy driver (tests/x11/dummy-1280x1024.conf)
 #   xvfb           Xvfb at 1280 x 1024, which has no other mode
 #   xvfb-no-randr  the same without the RandR extension
+#   xvfb-1920x1080 Xvfb at 1920 x 1080: room for a nested compositor's window
 # A server that cannot start skips the test (exit 77), except under CI=true,
 # where it fails it. The server takes a free display number in
 # X_TEST_DISPLAYS=FIRST-LAST, 70-99 unless set: give another range where
@@ -67,6 +68,7 @@ set_server_command() {
         dummy) server_command=(Xorg ":$n" -config "$x11_tests_dir/dummy-1280x1024.conf" -logfile "$log"
                                -noreset -nolisten tcp -novtswitch -keeptty -sharevts) ;;
         xvfb) server_command=(Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp) ;;
+        xvfb-1920x1080) server_command=(Xvfb ":$n" -screen 0 1920x1080x24 -noreset -nolisten tcp) ;;
         xvfb-no-randr) server_command=(Xvfb ":$n" -screen 0 1280x1024x24 -noreset -nolisten tcp
                                        -extension RANDR) ;;
         *) echo "x_server.sh: unknown server kind $kind" >&2; exit 2 ;;
