@@ -1,5 +1,6 @@
 #include "guardian_process.h"
 
+#include "active_window_blink.h"
 #include "guardian_protocol.h"
 #include "randr_switch.h"
 
@@ -69,6 +70,7 @@ void Restore(const Command& armed) {
     if (!display) return;
     if (randr::Available(display)) {
         randr::Restore(display, armed.saved);
+        BlinkActiveWindow(display);
         Say("crossword: программа завершилась, не вернув экран; прежний режим экрана восстановлен\n");
     }
     XCloseDisplay(display);
