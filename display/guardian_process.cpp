@@ -70,8 +70,8 @@ void Restore(const Command& armed) {
     if (!display) return;
     if (randr::Available(display)) {
         randr::Restore(display, armed.saved);
-        BlinkActiveWindow(display);
         Say("crossword: программа завершилась, не вернув экран; прежний режим экрана восстановлен\n");
+        BlinkActiveWindow(display);
     }
     XCloseDisplay(display);
 }
