@@ -17,6 +17,7 @@
 #include "lesson_file.h"
 #include "letter_pad.h"
 #include "lost_display_message.h"
+#include "on_screen_keyboard.h"
 #include "qt_session.h"
 #include "qt_text.h"
 #include "restore_guardian.h"
@@ -145,6 +146,8 @@ int main(int argc, char* argv[]) {
     crossword::ShutdownSignals shutdownSignals;
 
     preload.AwaitFonts();
+    // Asked to hide while the letter pad shows; shown again once the display is back.
+    std::optional<crossword::OnScreenKeyboardAway> keyboardAway;
     // Save and switch; the window covers the primary monitor as the switch left it.
     const auto displayMode = crossword::OpenDisplayMode();
     const crossword::DisplaySession display(*displayMode, &guardian);
@@ -155,7 +158,10 @@ int main(int argc, char* argv[]) {
         fitted.value_or(display.Monitor()), puzzle,
         lesson ? std::optional<std::u32string_view>(lesson->File.ShownCredit()) : std::nullopt,
         fitted ? crossword::FormSize::AsDesigned : crossword::FormSize::FillsMonitor);
-    if (LetterPadWanted(command.Pad)) Form1->ShowLetterPad();
+    if (LetterPadWanted(command.Pad)) {
+        Form1->ShowLetterPad();
+        keyboardAway.emplace();
+    }
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.
     auto Form2 = std::make_unique<crossword::TForm2>(*Form1);

@@ -1,5 +1,6 @@
 #include "guardian_process.h"
 
+#include "active_window_blink.h"
 #include "guardian_protocol.h"
 #include "randr_switch.h"
 
@@ -70,6 +71,7 @@ void Restore(const Command& armed) {
     if (randr::Available(display)) {
         randr::Restore(display, armed.saved);
         Say("crossword: программа завершилась, не вернув экран; прежний режим экрана восстановлен\n");
+        BlinkActiveWindow(display);
     }
     XCloseDisplay(display);
 }

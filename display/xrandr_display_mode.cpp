@@ -2,7 +2,8 @@
 
 #include <QGuiApplication>
 
-#include "randr_switch.h"  // Xlib after Qt: its macros break Qt's headers
+#include "active_window_blink.h"  // Xlib after Qt: its macros break Qt's headers
+#include "randr_switch.h"
 #include "restore_guardian.h"
 
 #include <cstdio>
@@ -47,6 +48,7 @@ void XrandrDisplayMode::Restore() {
     if (!saved) return;
     const std::vector<std::string> problems = randr::Restore(display_, *saved);
     restorePoint_.Restored();
+    BlinkActiveWindow(display_);
     if (problems.empty()) return;
     std::string report = "crossword: экран возвращён в прежний режим не полностью";
     char separator = ':';
