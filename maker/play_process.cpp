@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "maker_messages.h"
 
 namespace crossword {
 
@@ -25,9 +26,7 @@ QString ErrorOutput(QProcess& process) {
     QString text = QString::fromUtf8(process.readAllStandardError().left(4096)).trimmed();
     if (text.startsWith(QLatin1String("crossword: "))) text.remove(0, 11);
     if (text.isEmpty()) return text;
-    text[0] = text[0].toUpper();
-    if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?')) text += u'.';
-    return text;
+    return QString::fromStdString(Sentence(text.toStdString()));
 }
 
 // The play folders of a maker, named after its process: those of one that

@@ -46,7 +46,7 @@ void Say(const QString& line) { std::fprintf(stderr, "crossword: %s\n", line.toU
 
 QString RecoveryFolder() {
     QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    // The base directory specification: a relative path is to be ignored.
+    // XDG says: a relative XDG_STATE_HOME is to be ignored.
     if (state.isEmpty() || QDir::isRelativePath(state))
         state = QDir::home().filePath(QStringLiteral(".local/state"));
     return QDir(state).filePath(QLatin1StringView(ApplicationId));
