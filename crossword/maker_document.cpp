@@ -6,6 +6,7 @@
 #include "maker_check.h"
 #include "maker_file.h"
 #include "maker_keyword.h"
+#include "utf8.h"
 
 namespace crossword {
 
@@ -118,6 +119,45 @@ void MakerDocument::MarkKeyLetter(int row, int position) {
         if (!typed) s.form.spelled = true;
     });
 }
+
+void MakerDocument::SetTopics(std::string_view utf8) {
+    std::string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\r') {
+            text += '\n';
+            if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+        } else {
+            text += utf8[i];
+        }
+    }
+    // Only what UTF-8 carries: the file keeps the list in its comments.
+    if (!DecodeUtf8(text)) text = EncodeUtf8(DecodeUtf8Lossy(text));
+    Edit(MakerField{MakerField::Kind::Topics}, [&](State& s) { s.form.topics = TopicText(std::move(text)); });
+}
+
+TopicFill MakerDocument::FillFromTopics() {
+    TopicFill result;
+    const auto words = TopicWords();
+    Edit(std::nullopt, [&](State& s) { result = crossword::FillFromTopics(s.form, words); });
+    return result;
+}
+
+TopicFill MakerDocument::SetKeywordAndFill(std::u32string_view keyword) {
+    TopicFill result;
+    const auto words = TopicWords();
+    Edit(std::nullopt, [&](State& s) {
+        s.form.keyword = LineText(keyword);
+        s.form.spelled = false;
+        SettleMarks(s.form);
+        result = crossword::FillFromTopics(s.form, words);
+    });
+    return result;
+}
+
+std::string_view MakerDocument::Topics() const { return state_.form.topics.view(); }
+
+std::vector<TopicWord> MakerDocument::TopicWords() const { return ParseTopicList(Topics()); }
 
 void MakerDocument::Reload(std::string_view bytes) {
     const MakerDocument read = FromFileText(bytes);

@@ -15,6 +15,7 @@
 #include "maker_form.h"
 #include "puzzle.h"
 #include "puzzle_file.h"
+#include "topic_fill.h"
 
 namespace crossword {
 
@@ -57,6 +58,13 @@ public:
     void MoveRow(int row, int delta);
     // ё → е, capitals → lowercase, in the answer; row 0: in the keyword typed.
     void FixLetters(int row);
+    // The topic's word list beside the form (UTF-8, any line ends), kept in
+    // the file as «# topic:» comments; typing merges into one step.
+    void SetTopics(std::string_view utf8);
+    // Fills the keyword's rows from the list (see topic_fill.h), one step.
+    TopicFill FillFromTopics();
+    // Types the keyword and fills its rows from the list, as one step.
+    TopicFill SetKeywordAndFill(std::u32string_view keyword);
     // Every line the form does not show (errors of kind Line) becomes a
     // comment, so that nothing written is lost and the file can be played.
     void CommentOutStrayLines();
@@ -72,6 +80,9 @@ public:
     const std::u32string& Credit() const;
     const std::u32string& Keyword() const;  // the field as typed or as spelled by the marks
     const MakerRow& Row(int r) const;       // 1..RowCount; an empty row for any other
+    std::string_view Topics() const;        // the word list, its lines joined by «\n»
+    // The list's words as ParseTopicList reads them.
+    std::vector<TopicWord> TopicWords() const;
     // The keyword letter row r must hold (keyword first), or 0 when none.
     char32_t KeywordLetterFor(int r) const;
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::u32string_view KeywordKey = U"keyword:";
+constexpr std::u32string_view TopicKey = U"topic:";
+constexpr std::string_view TopicComment = "# topic:";
 
 using Kind = MakerLine::Kind;
 
@@ -44,6 +46,7 @@ private:
     MakerSource source_;
     bool titleSeen_ = false, creditSeen_ = false, keywordSeen_ = false;
     int lastRow_ = 0;
+    std::string topics_;
 };
 
 MakerSource SourceReader::Read(std::string_view bytes) {
@@ -73,6 +76,7 @@ MakerSource SourceReader::Read(std::string_view bytes) {
     }
     if (!keywordSeen_) source_.read.keyword = SpelledKeyword(source_.read);
     source_.read.spelled = !keywordSeen_;
+    if (!topics_.empty()) source_.read.topics = TopicText(std::move(topics_));
     return std::move(source_);
 }
 
@@ -107,6 +111,11 @@ void SourceReader::Classify(MakerLine& line) {
 
 Kind SourceReader::Comment(std::u32string_view text) {
     const std::u32string_view note = Trim(text.substr(1));
+    if (note.starts_with(TopicKey)) {
+        if (!topics_.empty()) topics_ += '\n';
+        topics_ += EncodeUtf8(Trim(note.substr(TopicKey.size())));
+        return Kind::Topic;
+    }
     if (keywordSeen_ || !note.starts_with(KeywordKey)) return Kind::Text;
     keywordSeen_ = true;
     source_.read.keyword = Trim(note.substr(KeywordKey.size()));
@@ -246,6 +255,23 @@ Anchor PlaceOf(int order, const std::array<int, FieldCount>& at) {
     return afterOne({0, 1, 2}).value_or(beforeFirst);
 }
 
+bool IsBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+// The word list as «# topic:» lines, its blank lines left out.
+std::vector<std::string> TopicLines(const TopicText& topics) {
+    std::vector<std::string> lines;
+    std::string_view rest = topics.view();
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        while (!line.empty() && IsBlankByte(line.front())) line.remove_prefix(1);
+        while (!line.empty() && IsBlankByte(line.back())) line.remove_suffix(1);
+        if (!line.empty()) lines.push_back(std::string(TopicComment) + " " + std::string(line));
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return lines;
+}
+
 }  // namespace
 
 MakerSource ReadMakerSource(std::string_view bytes) { return SourceReader{}.Read(bytes); }
@@ -270,6 +296,14 @@ std::vector<ComposedLine> ComposeFile(const MakerSource& source, const MakerForm
             added[PlaceOf(o, at)].push_back(o);
 
     std::vector<ComposedLine> out;
+    const bool topicsChanged = !(form.topics == source.read.topics);
+    bool topicsWritten = false;
+    const auto addTopics = [&] {
+        if (topicsWritten) return;
+        topicsWritten = true;
+        for (std::string& line : TopicLines(form.topics))
+            out.push_back({Kind::Topic, 0, std::move(line), source.newline});
+    };
     const auto add = [&](Anchor anchor) {
         if (const auto it = added.find(anchor); it != added.end())
             for (int o : it->second)
@@ -278,13 +312,16 @@ std::vector<ComposedLine> ComposeFile(const MakerSource& source, const MakerForm
     for (std::size_t i = 0; i < source.lines.size(); ++i) {
         const MakerLine& line = source.lines[i];
         add({static_cast<int>(i), false});
-        if (const int o = Order(line.kind, line.row); o < 0 || SameField(o, form, source.read))
+        if (line.kind == Kind::Topic && topicsChanged)
+            addTopics();
+        else if (const int o = Order(line.kind, line.row); o < 0 || SameField(o, form, source.read))
             out.push_back({line.kind, line.row, line.content, line.end});
         else if (NeedsLine(o, form, true))
             out.push_back({line.kind, line.row, CanonicalLine(o, form), line.end});
         add({static_cast<int>(i), true});
     }
     add({-1, false});
+    if (topicsChanged) addTopics();
     for (std::size_t i = 0; i + 1 < out.size(); ++i)
         if (out[i].end.empty()) out[i].end = source.newline;
     return out;

@@ -18,8 +18,9 @@ struct MakerLine {
     // does not take into the crossword (a second «title:», a row out of
     // order), kept as written. The others hold a field of the form; a
     // Keyword line is the comment «# keyword: …» with the keyword typed
-    // (keyword first), so that the file keeps it.
-    enum class Kind { Text, Stray, Title, Credit, Keyword, Row };
+    // (keyword first), so that the file keeps it; a Topic line is the comment
+    // «# topic: …» with a line of the topic's word list.
+    enum class Kind { Text, Stray, Title, Credit, Keyword, Row, Topic };
     Kind kind = Kind::Text;
     int row = 0;          // Row: 1..RowCount
     std::string content;  // the bytes without the line end
@@ -52,7 +53,8 @@ struct ComposedLine {
 // The file for the form: each field line as read while the field holds what
 // it read, else in the canonical form («N. ли[н]за | описание»); a line
 // added for a field that had none, where the order of fields puts it; no
-// line for an empty row or credit.
+// line for an empty row or credit. The word list's lines, once changed,
+// stand where its first line stood, or at the end of the file.
 std::vector<ComposedLine> ComposeFile(const MakerSource& source, const MakerForm& form);
 
 std::string JoinLines(const std::string& byteOrderMark, const std::vector<ComposedLine>& lines);

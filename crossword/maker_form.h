@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "file_syntax.h"
 #include "puzzle.h"
@@ -16,7 +18,8 @@ namespace crossword {
 struct MakerField {
     // Line: a line of the file that the form does not show (a line the reader
     // cannot read, kept as written); its number in the file is `line`.
-    enum class Kind { Title, Credit, Keyword, Answer, Clue, Line };
+    // Topics: the list of the topic's words beside the form.
+    enum class Kind { Title, Credit, Keyword, Answer, Clue, Line, Topics };
     Kind kind = Kind::Title;
     int row = 0;   // 1..RowCount for Answer and Clue, else 0
     int line = 0;  // Line: 1-based line of MakerDocument::FileText(), else 0
@@ -50,6 +53,23 @@ struct MakerRow {
     bool operator==(const MakerRow&) const = default;
 };
 
+// The teacher's list of the topic's words (see topic_list.h), UTF-8, its
+// lines joined by «\n». A list is some pages long and every step of the undo
+// history holds the form, so the steps share one copy of it.
+class TopicText {
+public:
+    TopicText() = default;
+    explicit TopicText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+    std::string_view view() const { return text_ ? std::string_view(*text_) : std::string_view(); }
+    bool empty() const { return view().empty(); }
+    bool operator==(const TopicText& other) const {
+        return text_ == other.text_ || view() == other.view();
+    }
+
+private:
+    std::shared_ptr<const std::string> text_;
+};
+
 struct MakerForm {
     std::u32string title;
     std::u32string credit;
@@ -58,6 +78,7 @@ struct MakerForm {
     // being typed and giving each row its letter (keyword first).
     bool spelled = true;
     std::array<MakerRow, RowCount> rows;
+    TopicText topics;
 
     MakerRow& row(int r) { return rows[static_cast<std::size_t>(r - 1)]; }
     const MakerRow& row(int r) const { return rows[static_cast<std::size_t>(r - 1)]; }

@@ -50,18 +50,6 @@ std::u32string_view ClueField(std::u32string_view rest, char32_t separator) {
     return rest;
 }
 
-// Bytes that are no UTF-8 (a binary file pasted) become U+FFFD, which no cell takes.
-std::u32string DecodeUtf8Lossy(std::string_view bytes) {
-    std::u32string text;
-    text.reserve(bytes.size());
-    while (!bytes.empty()) {
-        const auto c = DecodeFirstUtf8(bytes);
-        text += c ? c->Code : U'\uFFFD';
-        bytes.remove_prefix(c ? c->Length : 1);
-    }
-    return text;
-}
-
 std::u32string Folded(std::u32string_view text) {
     std::u32string folded(text);
     std::transform(folded.begin(), folded.end(), folded.begin(), FoldLetter);

@@ -70,4 +70,15 @@ std::string EncodeUtf8(std::u32string_view text) {
     return out;
 }
 
+std::u32string DecodeUtf8Lossy(std::string_view bytes) {
+    std::u32string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const auto c = DecodeFirstUtf8(bytes);
+        text += c ? c->Code : U'\uFFFD';
+        bytes.remove_prefix(c ? c->Length : 1);
+    }
+    return text;
+}
+
 }  // namespace crossword

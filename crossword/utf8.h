@@ -22,4 +22,7 @@ std::optional<Utf8Character> DecodeFirstUtf8(std::string_view bytes);
 
 std::string EncodeUtf8(std::u32string_view text);
 
+// Bytes that are no UTF-8 (a binary file pasted) become U+FFFD each.
+std::u32string DecodeUtf8Lossy(std::string_view bytes);
+
 }  // namespace crossword

@@ -211,6 +211,8 @@ NoteTexts ByNote(const std::vector<MakerError>& messages) {
             case Kind::Line:
                 texts.header[3] << QStringLiteral("Строка %1 файла: %2").arg(e.field.line).arg(message);
                 break;
+            case Kind::Topics:
+                break;
         }
     }
     return texts;
@@ -296,6 +298,7 @@ std::pair<FormLineEdit*, ErrorNote*> MakerFormView::FieldWidgets(MakerField fiel
         case Kind::Clue:
             return {w.clue, w.clueNote};
         case Kind::Line:
+        case Kind::Topics:
             break;
     }
     return {nullptr, linesNote};
@@ -322,6 +325,7 @@ void MakerFormView::NextOnEnter(FormLineEdit* from) {
             next = field->row < RowCount ? row(field->row + 1).answer : nullptr;
             break;
         case Kind::Line:
+        case Kind::Topics:
             break;
     }
     if (next) next->setFocus(Qt::TabFocusReason);

@@ -68,6 +68,8 @@ std::string Name(const MakerField& f) {
             return "answer " + std::to_string(f.row);
         case MakerField::Kind::Clue:
             return "clue " + std::to_string(f.row);
+        case MakerField::Kind::Topics:
+            return "topics";
         case MakerField::Kind::Line:
             break;
     }
