@@ -11,9 +11,16 @@ namespace crossword {
 namespace {
 
 CommandLine Command(CommandLine::Action action, std::string file = {}) {
-    return {action, std::move(file), {}, {}};
+    CommandLine command;
+    command.Do = action;
+    command.File = std::move(file);
+    return command;
 }
-CommandLine Usage(std::string error) { return {CommandLine::Action::Usage, {}, {}, std::move(error)}; }
+CommandLine Usage(std::string error) {
+    CommandLine command = Command(CommandLine::Action::Usage);
+    command.Error = std::move(error);
+    return command;
+}
 
 }  // namespace
 
@@ -24,6 +31,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     bool check = false, print = false, edit = false, example = false, help = false, version = false,
          optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
+    std::optional<std::string_view> keyword, title, credit;  // --make's
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -56,12 +64,22 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         } else if (arg == "--print") {
             if (print) return Usage("«--print» указан дважды");
             print = true;
+        } else if (arg == "--make") {
+            if (keyword) return Usage("«--make» указан дважды");
+            if (i + 2 >= argc) return Usage("после «--make» нужны ключевое слово и файл списка слов");
+            keyword = argv[++i];
+            files.push_back(argv[++i]);
+        } else if (arg == "--title" || arg == "--credit") {
+            auto& value = arg == "--title" ? title : credit;
+            if (value) return Usage("«" + std::string(arg) + "» указан дважды");
+            if (i + 1 == argc) return Usage("после «" + std::string(arg) + "» нужен текст");
+            value = argv[++i];
         } else if (arg == "-o" || arg == "--output") {
-            if (output) return Usage("имя PDF-файла указано дважды");
-            if (i + 1 == argc) return Usage("после «" + std::string(arg) + "» нужно имя PDF-файла");
+            if (output) return Usage("имя файла для «-o» указано дважды");
+            if (i + 1 == argc) return Usage("после «" + std::string(arg) + "» нужно имя файла");
             output = argv[++i];
         } else if (arg.starts_with("--output=")) {
-            if (output) return Usage("имя PDF-файла указано дважды");
+            if (output) return Usage("имя файла для «-o» указано дважды");
             output = arg.substr(9);
         } else {
             return Usage("неизвестный параметр «" + std::string(arg) + "»");
@@ -77,20 +95,34 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         return Usage(check   ? "«--edit» и «--check» вместе не указываются"
                      : print ? "«--edit» и «--print» вместе не указываются"
                              : "«--edit» и «--example» вместе не указываются");
-    if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");
+    const bool make = keyword.has_value();
+    if (make && (check || print || edit || example))
+        return Usage(check   ? "«--make» и «--check» вместе не указываются"
+                     : print ? "«--make» и «--print» вместе не указываются"
+                     : edit  ? "«--make» и «--edit» вместе не указываются"
+                             : "«--make» и «--example» вместе не указываются");
+    if ((title || credit) && !make)
+        return Usage("«" + std::string(title ? "--title" : "--credit") + "» — только для «--make»");
+    if (output && !print && !make) return Usage("«-o» задаёт файл для «--print» или «--make»");
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
-    if (output && output->empty()) return Usage("пустое имя PDF-файла");
-    if (touch && (check || example || print)) return Usage("«" + std::string(*touch) + "» — только для игры");
+    if (make && !output) return Usage("для «--make» нужно имя файла кроссворда: -o ФАЙЛ.crossword");
+    if (output && output->empty()) return Usage("пустое имя файла после «-o»");
+    if (make && keyword->empty()) return Usage("пустое ключевое слово после «--make»");
+    if (touch && (check || example || print || make)) return Usage("«" + std::string(*touch) + "» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
     if (!files.empty() && files[0].empty()) return Usage("пустое имя файла");
-    CommandLine command = Command(print   ? Action::Print
+    CommandLine command = Command(make    ? Action::Make
+                                  : print ? Action::Print
                                   : check ? Action::Check
                                   : edit  ? Action::Edit
                                           : Action::Play,
                                   files.empty() ? std::string() : std::string(files[0]));
     if (output) command.Output = *output;
+    if (keyword) command.Keyword = *keyword;
+    if (title) command.Title = *title;
+    if (credit) command.Credit = *credit;
     if (touch) command.Pad = *touch == "--touch" ? CommandLine::Touch::Shown : CommandLine::Touch::Hidden;
     return command;
 }
@@ -100,6 +132,7 @@ std::string HelpText() {
            "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
+           "  или:          crossword --make КЛЮЧЕВОЕ_СЛОВО СПИСОК -o ФАЙЛ.crossword\n"
            "  или:          crossword --example\n"
            "Кроссворд с ключевым словом для уроков, во весь экран.\n"
            "Без ФАЙЛА играется встроенный кроссворд «Зелмарит».\n"
@@ -114,7 +147,14 @@ std::string HelpText() {
            "                  печати, не открывая окна: PDF на двух листах A4, на первом\n"
            "                  пустые клетки и описания для учеников, на втором ответы;\n"
            "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
-           "  -o, --output ЛИСТ.pdf  куда записать PDF для --print («-»: в стандартный вывод)\n"
+           "  --make КЛЮЧЕВОЕ_СЛОВО СПИСОК  составить кроссворд из списка слов темы (по слову\n"
+           "                  в строке, описание после «—», «:» или табуляции; или CSV):\n"
+           "                  в каждой строке слово с буквой ключевого слова; если для\n"
+           "                  буквы слова нет, файл не записывается, буквы называются\n"
+           "    --title ТЕКСТ   заголовок (без него — ключевое слово)\n"
+           "    --credit ТЕКСТ  строка под заголовком\n"
+           "  -o, --output ФАЙЛ  куда записать PDF для --print («-»: в стандартный вывод)\n"
+           "                  или кроссворд для --make\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
@@ -123,8 +163,9 @@ std::string HelpText() {
            "  -h, --help      показать эту справку и выйти\n"
            "      --version   показать версию и выйти\n"
            "\n"
-           "Код выхода: 0 — всё в порядке, 1 — в файле кроссворда ошибки,\n"
-           "2 — неверная команда или файл не прочитать (для --print: PDF не записать).\n";
+           "Код выхода: 0 — всё в порядке, 1 — в файле кроссворда ошибки (для --make:\n"
+           "не для всех букв нашлись слова), 2 — неверная команда или файл не прочитать\n"
+           "(для --print и --make: не записать).\n";
 }
 
 std::string VersionText() { return "crossword " + std::string(ProgramVersion) + "\n"; }

@@ -1,6 +1,7 @@
 // What the command line asks for. Reads the arguments only: no file is opened here.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace crossword {
@@ -12,12 +13,17 @@ inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;
 
 struct CommandLine {
-    enum class Action { Play, Edit, Check, Print, Example, Help, Version, Usage };
+    enum class Action { Play, Edit, Check, Print, Make, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
-    std::string File;    // Play and Print (empty: the built-in crossword), Check, Edit (empty: a new one)
-    std::string Output;  // Print: the PDF to write
+    // Play and Print (empty: the built-in crossword), Check, Edit (empty: a
+    // new one); Make: the topic's word list.
+    std::string File;
+    std::string Output;  // Print: the PDF to write; Make: the crossword file
     std::string Error;   // Usage: what is wrong, in Russian
+    // Make: the keyword, and the title and credit lines when given.
+    std::string Keyword;
+    std::optional<std::string> Title, Credit;
     // Play: whether the letter pad for touch is shown; by default where
     // there is a touch screen.
     enum class Touch { WhereTouchScreen, Shown, Hidden };

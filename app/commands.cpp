@@ -12,6 +12,7 @@
 #include "atomic_file.h"
 #include "credit.h"
 #include "lesson_file.h"
+#include "make_command.h"
 #include "puzzle_file.h"
 #include "utf8.h"
 #include "visible_text.h"
@@ -53,28 +54,13 @@ void QuietQt(QtMsgType type, const QMessageLogContext& context, const QString& m
         QtDefaultHandler(type, context, message);
 }
 
-// Runs work in a Qt GUI application without a window or a display: the
-// window's fonts are measured and the sheet is painted offscreen. The
-// arguments are the program's own, none for Qt.
-template <class Work>
-void WithoutDisplay(char* argv[], Work work) {
-    QtDefaultHandler = qInstallMessageHandler(QuietQt);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    {
-        int qtArgc = 1;
-        QGuiApplication application(qtArgc, argv);
-        work();
-    }
-    qInstallMessageHandler(QtDefaultHandler);
-}
-
 int Check(const std::string& name, char* argv[]) {
     auto lesson = ReadLessonFile(name);
     if (!lesson.Readable()) {
         std::fputs(lesson.ReadFailureLine().c_str(), stderr);
         return lesson.ExitStatus();
     }
-    WithoutDisplay(argv, [&] { MeasureTexts(lesson); });
+    RunWithoutDisplay(argv, [&] { MeasureTexts(lesson); });
     std::fputs(lesson.FullReport().c_str(), stderr);
     if (!lesson.Errors.empty()) return lesson.ExitStatus();
     return Print(Summary(lesson));
@@ -113,7 +99,7 @@ int PrintWorksheet(const CommandLine& command, char* argv[]) {
             return CannotWrite(command.Output, "это сам файл кроссворда: PDF записывается в другой файл");
     }
     std::optional<QString> failure;
-    WithoutDisplay(argv, [&] {
+    RunWithoutDisplay(argv, [&] {
         if (lesson) MeasureTexts(*lesson);
         if (lesson && !lesson->Errors.empty()) return;
         // On paper as on the screen: a teacher's crossword names only its own credit.
@@ -136,6 +122,18 @@ int PrintWorksheet(const CommandLine& command, char* argv[]) {
 
 }  // namespace
 
+// The arguments are the program's own, none for Qt.
+void RunWithoutDisplay(char* argv[], const std::function<void()>& work) {
+    QtDefaultHandler = qInstallMessageHandler(QuietQt);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    {
+        int qtArgc = 1;
+        QGuiApplication application(qtArgc, argv);
+        work();
+    }
+    qInstallMessageHandler(QtDefaultHandler);
+}
+
 int RunCommand(const CommandLine& command, char* argv[]) {
     switch (command.Do) {
         case CommandLine::Action::Help:
@@ -148,6 +146,8 @@ int RunCommand(const CommandLine& command, char* argv[]) {
             return Check(command.File, argv);
         case CommandLine::Action::Print:
             return PrintWorksheet(command, argv);
+        case CommandLine::Action::Make:
+            return MakeCrossword(command, argv);
         case CommandLine::Action::Usage:
             std::fprintf(stderr, "crossword: %s\nПодробнее: crossword --help\n", command.Error.c_str());
             return ExitUsage;

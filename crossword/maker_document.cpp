@@ -144,8 +144,11 @@ TopicFill MakerDocument::FillFromTopics() {
 }
 
 TopicFill MakerDocument::SetKeywordAndFill(std::u32string_view keyword) {
+    return SetKeywordAndFill(keyword, TopicWords());
+}
+
+TopicFill MakerDocument::SetKeywordAndFill(std::u32string_view keyword, const std::vector<TopicWord>& words) {
     TopicFill result;
-    const auto words = TopicWords();
     Edit(std::nullopt, [&](State& s) {
         s.form.keyword = LineText(keyword);
         s.form.spelled = false;

@@ -63,8 +63,10 @@ public:
     void SetTopics(std::string_view utf8);
     // Fills the keyword's rows from the list (see topic_fill.h), one step.
     TopicFill FillFromTopics();
-    // Types the keyword and fills its rows from the list, as one step.
+    // Types the keyword and fills its rows from the list (or from `words`,
+    // some of its words), as one step.
     TopicFill SetKeywordAndFill(std::u32string_view keyword);
+    TopicFill SetKeywordAndFill(std::u32string_view keyword, const std::vector<TopicWord>& words);
     // Every line the form does not show (errors of kind Line) becomes a
     // comment, so that nothing written is lost and the file can be played.
     void CommentOutStrayLines();

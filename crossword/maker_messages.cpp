@@ -62,6 +62,21 @@ std::string FormMessage(const FileError& error, const MakerForm& form, const Mak
     return Sentence(std::move(message));
 }
 
+std::string BlockedRowMessage(const BlockedRow& blocked) {
+    const std::string letter = "«" + EncodeUtf8(std::u32string(1, blocked.letter)) + "»";
+    switch (blocked.reason) {
+        case BlockReason::NoWord:
+            break;
+        case BlockReason::TooWide:
+            return "для буквы " + letter + " слова из списка не помещаются на экран — добавьте слово покороче с " +
+                   letter;
+        case BlockReason::TooFew:
+            return "для буквы " + letter + " слова из списка уже стоят в других строках — добавьте ещё слово с " +
+                   letter;
+    }
+    return "для буквы " + letter + " в списке нет слова — добавьте слово с " + letter;
+}
+
 std::string FormTextTooLongMessage(FileText text, std::size_t letters) {
     const std::string by = "примерно на " + RussianPlural(letters, "букву", "буквы", "букв");
     switch (text) {

@@ -10,6 +10,7 @@
 #include "file_errors.h"
 #include "maker_form.h"
 #include "puzzle_file.h"
+#include "topic_fill.h"
 
 namespace crossword {
 
@@ -19,6 +20,10 @@ std::string FormMessage(const FileError& error, const MakerForm& form, const Mak
 
 // A text of the form too long for its place, about `letters` letters over.
 std::string FormTextTooLongMessage(FileText text, std::size_t letters);
+
+// Why the fill left a row waiting and what adds the word it needs: «для
+// буквы «ф» в списке нет слова — добавьте слово с «ф»», not yet a sentence.
+std::string BlockedRowMessage(const BlockedRow& blocked);
 
 // The text as a sentence: its first letter a capital, a full stop at its end.
 std::string Sentence(std::string text);

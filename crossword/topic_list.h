@@ -24,6 +24,8 @@ struct TopicWord {
 // longer than a word and its clue can be is cut.
 inline constexpr std::size_t MaxTopicWords = 5000;
 inline constexpr std::size_t MaxTopicLineLetters = 1000;
+// A list file larger than that many lines of words and clues is none.
+inline constexpr std::size_t MaxTopicListBytes = 2 << 20;
 
 // The words of the list in its order, blank lines and «#» comments passed
 // over, each word once (its first line wins).

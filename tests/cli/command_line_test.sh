@@ -100,9 +100,9 @@ run unknown_option 2 '' 'crossword: неизвестный параметр «--
 run qt_option 2 '' 'crossword: неизвестный параметр «-platform»*' -platform offscreen
 run example_with_file 2 '' 'crossword: «--example» не принимает файла*' --example good.crossword
 run print_without_output 2 '' 'crossword: для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf*' --print good.crossword
-run output_without_print 2 '' 'crossword: «-o» задаёт PDF-файл для «--print»*' good.crossword -o sheet.pdf
-run output_without_name 2 '' 'crossword: после «-o» нужно имя PDF-файла*' --print -o
-run output_twice 2 '' 'crossword: имя PDF-файла указано дважды*' --print -o a.pdf --output=b.pdf
+run output_without_print 2 '' 'crossword: «-o» задаёт файл для «--print» или «--make»*' good.crossword -o sheet.pdf
+run output_without_name 2 '' 'crossword: после «-o» нужно имя файла*' --print -o
+run output_twice 2 '' 'crossword: имя файла для «-o» указано дважды*' --print -o a.pdf --output=b.pdf
 run print_with_check 2 '' 'crossword: «--print» и «--check» вместе не указываются*' --print --check good.crossword -o a.pdf
 run print_with_example 2 '' 'crossword: «--print» и «--example» вместе не указываются*' --print --example -o a.pdf
 run print_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --print good.crossword bad.crossword -o a.pdf
@@ -128,6 +128,38 @@ run option_like_file 0 '-x.crossword: ключевое слово «к»*' '' --
 run check_after_end_of_options 0 '-x.crossword: ключевое слово «к»*' '' --check -- -x.crossword
 run check_without_file_after_end_of_options 2 '' 'crossword: после «--check» нужно имя файла*' --check --
 run play_after_end_of_options 2 '' 'crossword: -nothing.crossword: нет такого файла' -- -nothing.crossword
+
+# --make: the crossword of a topic's word list, each row a word holding its
+# keyword letter, with the list's clue; a letter no word holds is named and
+# nothing is written.
+printf 'линза — прозрачное тело\r\nпризма: стеклянное тело с гранями\r\nлуч\tпучок света\r\nочки;для глаз\r\nфокус | точка, где сходятся лучи\r\nзеркало\r\n' >optics.txt
+# «луч — пучок света», «свет — лучи» in Windows-1251
+printf '\xEB\xF3\xF7 \x97 \xEF\xF3\xF7\xEE\xEA \xF1\xE2\xE5\xF2\xE0\n\xF1\xE2\xE5\xF2 \x97 \xEB\xF3\xF7\xE8\n' >cp1251.txt
+head -c 3000 /dev/urandom >binary.txt
+run make_writes_the_rows 0 'made.crossword: ключевое слово «лиса», строк: 4' '' \
+    --make Лиса optics.txt -o made.crossword --title 'Оптика' --credit '8 класс'
+run make_checks_as_made 0 'made.crossword: ключевое слово «лиса», строк: 4, клеток: *' '' --check made.crossword
+grep -q '^title: Оптика$' made.crossword && grep -q '^credit: 8 класс$' made.crossword &&
+    grep -q '^3\. фоку\[с\] | точка, где сходятся лучи$' made.crossword ||
+    { case_name=make_title_credit_and_clues; fail "$(cat made.crossword)"; }
+run make_names_each_blocked_letter 1 '' 'optics.txt: строка 2 кроссворда: для буквы «ж» в списке нет слова — добавьте слово с «ж»
+optics.txt: строка 4 кроссворда: для буквы «ж» в списке нет слова*' --make лжож optics.txt -o blocked.crossword
+[ ! -e blocked.crossword ] || { case_name=make_blocked_writes_nothing; fail "a file was written"; }
+run make_word_without_a_clue 1 '' 'optics.txt: строка 1 кроссворда: для буквы «е» в списке есть слово «зеркало», но без описания*' \
+    --make е optics.txt -o blocked.crossword
+run make_title_defaults_to_the_keyword 0 '*' '' --make ЛС cp1251.txt -o -
+grep -q '^title: Лс$' out || { case_name=make_title_defaults_to_the_keyword; fail "$(cat out)"; }
+run make_list_missing 2 '' 'crossword: nothing.txt: нет такого файла' --make луч nothing.txt -o a.crossword
+run make_list_binary 2 '' 'crossword: binary.txt: файл не в кодировке UTF-8*' --make луч binary.txt -o a.crossword
+run make_list_a_folder 2 '' 'crossword: folder.crossword: это каталог, а не файл' --make луч folder.crossword -o a.crossword
+run make_bad_keyword 2 '' 'crossword: луч1: в ключевом слове 4-й знак*' --make луч1 optics.txt -o a.crossword
+run make_keyword_too_long 2 '' 'crossword: *: в ключевом слове больше 10 букв*' --make абвгдежзийк optics.txt -o a.crossword
+run make_without_output 2 '' 'crossword: для «--make» нужно имя файла кроссворда*' --make луч optics.txt
+run make_without_list 2 '' 'crossword: после «--make» нужны ключевое слово и файл списка слов*' --make луч
+run make_over_its_list 2 '' 'crossword: optics.txt: это сам список слов*' --make луч optics.txt -o optics.txt
+run title_without_make 2 '' 'crossword: «--title» — только для «--make»*' --title Урок good.crossword
+run make_with_check 2 '' 'crossword: «--make» и «--check» вместе не указываются*' --make луч optics.txt --check good.crossword
+[ "$(head -c 5 optics.txt)" = "$(printf '\xd0\xbb\xd0\xb8\xd0')" ] || { case_name=make_list_kept; fail "the list changed"; }
 
 # The example reads back as the built-in crossword.
 run example 0 '*title: Кроссворд "  Зелмарит"*10. высот\[а\] | Отрезок в треугольнике.' '' --example

@@ -58,9 +58,11 @@ TEST_P(TopicFills, FillTheKeywordsRowsFromTheListAndNameEachBlockedLetter) {
     EXPECT_EQ(Rows(doc), c.rows);
     EXPECT_EQ(fill.blocked, c.blocked);
     // Every letter stays in its row: a blocked one keeps its place.
-    for (int r = 1; r <= RowCount; ++r)
-        if (const char32_t letter = doc.KeywordLetterFor(r); letter != 0 && !doc.Row(r).empty())
+    for (int r = 1; r <= RowCount; ++r) {
+        if (doc.KeywordLetterFor(r) != 0 && !doc.Row(r).empty()) {
             EXPECT_GT(doc.Row(r).keyLetter, 0) << "row " << r;
+        }
+    }
     doc.Undo();
     EXPECT_EQ(doc.FileText(), before) << "the fill is one step";
 }
