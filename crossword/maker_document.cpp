@@ -120,7 +120,7 @@ void MakerDocument::MarkKeyLetter(int row, int position) {
     });
 }
 
-void MakerDocument::SetTopics(std::string_view utf8) {
+void MakerDocument::SetTopics(std::string_view utf8, TopicsEdit how) {
     std::string text;
     text.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -133,7 +133,8 @@ void MakerDocument::SetTopics(std::string_view utf8) {
     }
     // Only what UTF-8 carries: the file keeps the list in its comments.
     if (!DecodeUtf8(text)) text = EncodeUtf8(DecodeUtf8Lossy(text));
-    Edit(MakerField{MakerField::Kind::Topics}, [&](State& s) { s.form.topics = TopicText(std::move(text)); });
+    const auto typing = how == TopicsEdit::Typed ? std::optional(MakerField{MakerField::Kind::Topics}) : std::nullopt;
+    Edit(typing, [&](State& s) { s.form.topics = TopicText(std::move(text)); });
 }
 
 TopicFill MakerDocument::FillFromTopics() {
@@ -227,6 +228,7 @@ void MakerDocument::Step(std::vector<State>& from, std::vector<State>& to) {
 const std::u32string& MakerDocument::Title() const { return state_.form.title; }
 const std::u32string& MakerDocument::Credit() const { return state_.form.credit; }
 const std::u32string& MakerDocument::Keyword() const { return state_.form.keyword; }
+bool MakerDocument::KeywordTyped() const { return !KeywordLetters(state_.form).empty(); }
 
 const MakerRow& MakerDocument::Row(int r) const {
     static const MakerRow none;

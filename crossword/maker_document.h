@@ -59,8 +59,10 @@ public:
     // ё → е, capitals → lowercase, in the answer; row 0: in the keyword typed.
     void FixLetters(int row);
     // The topic's word list beside the form (UTF-8, any line ends), kept in
-    // the file as «# topic:» comments; typing merges into one step.
-    void SetTopics(std::string_view utf8);
+    // the file as «# topic:» comments; typing merges into one step, a list
+    // put in whole (opened from a file) is a step of its own.
+    enum class TopicsEdit { Typed, Replaced };
+    void SetTopics(std::string_view utf8, TopicsEdit how = TopicsEdit::Typed);
     // Fills the keyword's rows from the list (see topic_fill.h), one step.
     TopicFill FillFromTopics();
     // Types the keyword and fills its rows from the list (or from `words`,
@@ -81,6 +83,7 @@ public:
     const std::u32string& Title() const;
     const std::u32string& Credit() const;
     const std::u32string& Keyword() const;  // the field as typed or as spelled by the marks
+    bool KeywordTyped() const;              // keyword first: it gives the rows their letters
     const MakerRow& Row(int r) const;       // 1..RowCount; an empty row for any other
     std::string_view Topics() const;        // the word list, its lines joined by «\n»
     // The list's words as ParseTopicList reads them.

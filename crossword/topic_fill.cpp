@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "file_syntax.h"
+
 #include "maker_keyword.h"
 #include "word_matching.h"
 
@@ -29,6 +31,14 @@ BlockReason WhyBlocked(char32_t letter, const std::vector<std::u32string>& words
             return BlockReason::TooFew;
     }
     return holds ? BlockReason::TooWide : BlockReason::NoWord;
+}
+
+// A word of the list with its clue, as an earlier fill left it, in a row
+// that the keyword now gives a letter it lacks: no answer of the teacher's.
+bool LeftByAFill(const MakerRow& row, char32_t letter, const std::vector<TopicWord>& list) {
+    if (letter == 0 || FindLetter(row.answer, letter) > 0) return false;
+    return std::any_of(list.begin(), list.end(),
+                       [&](const TopicWord& w) { return w.word == row.answer && w.clue == Trim(row.clue); });
 }
 
 }  // namespace
@@ -60,7 +70,7 @@ TopicFill FillFromTopics(MakerForm& form, const std::vector<TopicWord>& list) {
         const MakerRow& row = form.rows[i];
         RowToFill& r = rows[i];
         r.letter = letters[i];
-        r.filled = !row.empty() && !WaitsForWord(row, letters[i]);
+        r.filled = !row.empty() && !WaitsForWord(row, letters[i]) && !LeftByAFill(row, letters[i], list);
         if (!r.filled) continue;
         r.answer = row.answer;
         r.keyLetter = row.keyLetter;

@@ -39,6 +39,8 @@ bool WaitsForWord(const MakerRow& row, char32_t letter);
 
 // Fills the form's rows from the words (ParseTopicList's), each usable word
 // at most once and never the keyword itself; the teacher's rows are kept.
+// A row holding a word of the list with its clue but not the letter the
+// keyword now gives it is filled again: an earlier fill left it so.
 // Keyword first only; with no keyword typed nothing changes.
 TopicFill FillFromTopics(MakerForm& form, const std::vector<TopicWord>& words);
 

@@ -72,6 +72,7 @@ MakerWindow::MakerWindow(QWidget* parent)
         return AskForPrinter(this, printer, which);
     };
     CreateActions();
+    CreateTopicPanel();
     CreateMenus();
     CreateToolBar();
 
@@ -209,6 +210,8 @@ void MakerWindow::CreateMenus() {
     row->addActions({rowUpAction_, rowDownAction_, clearRowAction_});
 
     QMenu* crossword = menuBar()->addMenu(QStringLiteral("&Кроссворд"));
+    crossword->addActions({topicsAction, fillAction, suggestAction});
+    crossword->addSeparator();
     crossword->addActions({playAction, playOnBoardAction});
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("Спр&авка"));
@@ -225,6 +228,8 @@ void MakerWindow::CreateToolBar() {
     bar->addActions({undoAction, redoAction});
     bar->addSeparator();
     bar->addActions({printAction, playAction});
+    bar->addSeparator();
+    bar->addAction(topicsAction);
 }
 
 QWidget* MakerWindow::CreatePreviewPane() {
@@ -317,12 +322,6 @@ void MakerWindow::ConnectForm() {
     CurrentRowChanged(0);
 }
 
-template <class Edit>
-void MakerWindow::EditDocument(Edit edit) {
-    edit(document_);
-    Refresh();
-}
-
 QWidget* MakerWindow::Refresh() {
     // A form not yet touched is no list of mistakes: it is where one starts.
     errors_ = Untouched() ? std::vector<MakerError>() : FormErrors(document_);
@@ -338,6 +337,7 @@ QWidget* MakerWindow::Refresh() {
     printButton_->setEnabled(offered);
     undoAction->setEnabled(document_.CanUndo());
     redoAction->setEnabled(document_.CanRedo());
+    ShowTopics();
     UpdateTitle();
     ShowVerdict();
     KeepRecoveryCopy();

@@ -6,11 +6,13 @@
 
 #include <QDeadlineTimer>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QRect>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,8 +24,8 @@
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QLabel;
-class QMenu;
 class QPrinter;
 class QPushButton;
 class QSplitter;
@@ -33,6 +35,8 @@ namespace crossword {
 
 class MakerFormView;
 class MakerPreview;
+class TopicPanel;
+class WordSource;
 
 class MakerWindow : public QMainWindow {
     Q_OBJECT
@@ -78,6 +82,17 @@ public:
     void Print(WorksheetPages pages = WorksheetPages::Worksheet);
     void Undo();
     void Redo();
+    // The topic's word list: opened from a file (any encoding a list comes
+    // in), and the keyword's rows filled from it; a failure says so in a message.
+    bool OpenTopicListFile(const QString& path);
+    void FillFromTopics();
+    // A menu of the keywords the list can carry: one chosen is typed and its rows filled.
+    void SuggestKeywords();
+    // Where keywords are sought besides the list (the system's dictionary);
+    // none by default.
+    void SetDictionary(std::shared_ptr<const WordSource> dictionary);
+    // The last menu of suggested keywords, while it is open.
+    QMenu* suggestionsMenu() const { return lastSuggestions_; }
 
     const MakerDocument& document() const { return document_; }
     // The mistakes shown: none on a form not yet touched.
@@ -89,6 +104,7 @@ public:
     const QString& FilePath() const { return path_; }
     MakerFormView& form() const { return *form_; }
     MakerPreview& preview() const { return *preview_; }
+    TopicPanel& topics() const { return *topics_; }
 
     // How Print finds its printer and the pages: by default the print dialog
     // (tests print to a PDF). The printer's copy count is the pupils' sheets.
@@ -102,6 +118,9 @@ public:
     QAction* playOnBoardAction;
     QAction* printAction;
     QAction* pdfAction;
+    QAction* topicsAction = nullptr;  // shows and hides the panel «Слова темы»
+    QAction* fillAction = nullptr;
+    QAction* suggestAction = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -116,11 +135,19 @@ private:
     void CreateMenus();
     void CreateToolBar();
     QWidget* CreatePreviewPane();
+    void CreateTopicPanel();
+    void ShowTopics();
+    void OpenTopicList();
+    // Shows what a fill did; its rows show their mistakes at once.
+    void ShowFill(const TopicFill& fill);
     void ConnectForm();
 
     // Applies an edit of the document and shows the result.
     template <class Edit>
-    void EditDocument(Edit edit);
+    void EditDocument(Edit edit) {
+        edit(document_);
+        Refresh();
+    }
     // Shows the document again; returns the field whose text changed, if any.
     QWidget* Refresh();
     void UpdateTitle();
@@ -187,6 +214,11 @@ private:
 
     MakerFormView* form_;
     MakerPreview* preview_;
+    TopicPanel* topics_ = nullptr;
+    QDockWidget* topicsDock_ = nullptr;
+    bool topicsDockOffered_ = false;  // shown once by itself, for a list the crossword has
+    std::shared_ptr<const WordSource> dictionary_;
+    QPointer<QMenu> lastSuggestions_;
     QSplitter* splitter_ = nullptr;
     QLabel* verdict_ = nullptr;
     QCheckBox* answersShown_ = nullptr;

@@ -121,6 +121,18 @@ TEST(TopicFill, SettingTheKeywordAndFillingIsOneStep) {
     EXPECT_EQ(doc.FileText(), before);
 }
 
+TEST(TopicFill, AnotherKeywordRefillsTheRowsAnEarlierFillLeftButNotTheTeachers) {
+    MakerDocument doc;
+    doc.SetTitle(U"Тема");
+    doc.SetTopics("кит — рыба\nоса — жалит\nтир — тир\nрак — в реке\n");
+    doc.SetKeywordAndFill(U"кот");
+    ASSERT_EQ(Rows(doc), "[к]ит|рыба / [о]са|жалит / [т]ир|тир");
+    doc.SetClue(3, U"в парке");  // the teacher's clue: row 3 is the teacher's now
+    doc.SetKeywordAndFill(U"рот");
+    // Row 1 lacked «р» and is the list's; row 2 holds «о» and stays; row 3 is kept with its mistake.
+    EXPECT_EQ(Rows(doc), "[р]ак|в реке / [о]са|жалит / [т]ир|в парке");
+}
+
 TEST(TopicFill, WithoutATypedKeywordChangesNothing) {
     MakerDocument doc;
     doc.SetTopics("кит — рыба\n");
