@@ -4,9 +4,11 @@
 #pragma once
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +70,21 @@ inline std::shared_ptr<QString> AnswerNextMessageBox(QObject* owner, QMessageBox
         return true;
     });
     return seen;
+}
+
+// A stand-in for the program that records how it was started and ends as told.
+inline QString FakeGame(const QTemporaryDir& dir, const QString& ending) {
+    const QString script = dir.filePath(QStringLiteral("game.sh"));
+    QFile file(script);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$@\" | head -n -1 > '%1/args'\n"
+                       "cat \"$last\" > '%1/played'\nsleep 0.3\n%2\n")
+            .arg(dir.path(), ending)
+            .toUtf8());
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return script;
 }
 
 // Stops answering the messages that have not come.

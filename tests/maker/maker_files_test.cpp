@@ -33,6 +33,7 @@
 namespace crossword {
 namespace {
 
+using testing::FakeGame;
 using testing::MakerDriver;
 
 using testing::FileBytes;
@@ -446,21 +447,6 @@ TEST(MakerFiles, APrinterGetsOneCopyOneSidedAndTheWorksheetPaintedForEachCopy) {
     EXPECT_EQ(PrintWorksheetOn(printer, shown.puzzle(), shown.ShownCredit(), WorksheetPages::Both, 3),
               std::nullopt);
     EXPECT_EQ(PageKinds(pdf), "WWWK");
-}
-
-// A stand-in for the program that records how it was started and ends as told.
-QString FakeGame(const QTemporaryDir& dir, const QString& ending) {
-    const QString script = dir.filePath(QStringLiteral("game.sh"));
-    QFile file(script);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(
-        QStringLiteral("#!/bin/sh\nfor last; do :; done\nprintf '%s\\n' \"$@\" | head -n -1 > '%1/args'\n"
-                       "cat \"$last\" > '%1/played'\nsleep 0.3\n%2\n")
-            .arg(dir.path(), ending)
-            .toUtf8());
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return script;
 }
 
 TEST(MakerFiles, PlayRunsTheGameOnTheCrosswordAsItIsAndWaitsForItsEnd) {
