@@ -4,6 +4,7 @@
 // a file the reader accepts; the preview must be a crossword the game can
 // lay out; and after edits the text written, unless it has lines the form
 // does not show, must read back to the same form with the same errors.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -76,6 +77,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     d.SetTitle(d.Title() + U"!");
     CheckDocument(d);
     d.CommentOutStrayLines();
+    CheckDocument(d);
+    // The file's own text as the topic's word list, the rows filled from it.
+    d.SetTopics(bytes.substr(0, 1024));
+    CheckDocument(d);
+    const auto letters = [&] {
+        std::array<char32_t, RowCount> l{};
+        for (int r = 1; r <= RowCount; ++r) l[static_cast<std::size_t>(r - 1)] = d.KeywordLetterFor(r);
+        return l;
+    };
+    const auto before = letters();
+    const TopicFill fill = d.FillFromTopics();
+    Require(letters() == before, "a fill leaves every keyword letter in its row");
+    for (int r : fill.filled)
+        Require(d.Row(r).keyLetter > 0, "a row filled holds its keyword letter, marked");
     CheckDocument(d);
     while (d.CanUndo()) d.Undo();
     Require(d.FileText() == bytes, "undoing every edit gives back the file");
