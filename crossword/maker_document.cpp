@@ -120,7 +120,7 @@ void MakerDocument::MarkKeyLetter(int row, int position) {
     });
 }
 
-void MakerDocument::SetTopics(std::string_view utf8, TopicsEdit how) {
+bool MakerDocument::SetTopics(std::string_view utf8, TopicsEdit how) {
     std::string text;
     text.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -133,8 +133,11 @@ void MakerDocument::SetTopics(std::string_view utf8, TopicsEdit how) {
     }
     // Only what UTF-8 carries: the file keeps the list in its comments.
     if (!DecodeUtf8(text)) text = EncodeUtf8(DecodeUtf8Lossy(text));
+    bool cut = false;
+    text = BoundedTopicText(text, &cut);
     const auto typing = how == TopicsEdit::Typed ? std::optional(MakerField{MakerField::Kind::Topics}) : std::nullopt;
     Edit(typing, [&](State& s) { s.form.topics = TopicText(std::move(text)); });
+    return !cut;
 }
 
 TopicFill MakerDocument::FillFromTopics() {

@@ -61,8 +61,10 @@ public:
     // The topic's word list beside the form (UTF-8, any line ends), kept in
     // the file as «# topic:» comments; typing merges into one step, a list
     // put in whole (opened from a file) is a step of its own.
+    // The list is kept within what a file carries (BoundedTopicText): false
+    // when lines had to be dropped.
     enum class TopicsEdit { Typed, Replaced };
-    void SetTopics(std::string_view utf8, TopicsEdit how = TopicsEdit::Typed);
+    bool SetTopics(std::string_view utf8, TopicsEdit how = TopicsEdit::Typed);
     // Fills the keyword's rows from the list (see topic_fill.h), one step.
     TopicFill FillFromTopics();
     // Types the keyword and fills its rows from the list (or from `words`,

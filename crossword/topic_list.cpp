@@ -87,4 +87,17 @@ std::vector<TopicWord> ParseTopicList(std::string_view utf8) {
     return words;
 }
 
+std::string BoundedTopicText(std::string_view utf8, bool* cut) {
+    std::size_t lines = 0, end = 0;
+    while (end < utf8.size()) {
+        const std::size_t next = std::min(utf8.find('\n', end), utf8.size());
+        const std::string_view line = utf8.substr(end, next - end);
+        const bool blank = line.find_first_not_of(" \t\r") == line.npos;
+        if (next > MaxTopicListBytes || (!blank && ++lines > MaxTopicWords)) break;
+        end = next == utf8.size() ? next : next + 1;
+    }
+    if (cut) *cut = end < utf8.size();
+    return std::string(utf8.substr(0, end));
+}
+
 }  // namespace crossword

@@ -24,8 +24,14 @@ struct TopicWord {
 // longer than a word and its clue can be is cut.
 inline constexpr std::size_t MaxTopicWords = 5000;
 inline constexpr std::size_t MaxTopicLineLetters = 1000;
-// A list file larger than that many lines of words and clues is none.
-inline constexpr std::size_t MaxTopicListBytes = 2 << 20;
+// A list is kept in its crossword's file, which the game reads only up to
+// a megabyte: it has at most MaxTopicWords lines that are not blank and at
+// most this many bytes; a list file larger is none.
+inline constexpr std::size_t MaxTopicListBytes = 512 * 1024;
+
+// The list as a crossword file keeps it: its lines after those bounds dropped.
+// `cut` says whether any were.
+std::string BoundedTopicText(std::string_view utf8, bool* cut = nullptr);
 
 // The words of the list in its order, blank lines and «#» comments passed
 // over, each word once (its first line wins).

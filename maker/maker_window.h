@@ -138,6 +138,7 @@ private:
     void CreateTopicPanel();
     void ShowTopics();
     void OpenTopicList();
+    void SayListCut();
     // Shows what a fill did; its rows show their mistakes at once.
     void ShowFill(const TopicFill& fill);
     void ConnectForm();

@@ -60,7 +60,9 @@ void MakerWindow::CreateTopicPanel() {
     connect(suggestAction, &QAction::triggered, this, &MakerWindow::SuggestKeywords);
 
     connect(topics_, &TopicPanel::listEdited, this, [this](const QString& text) {
-        EditDocument([&](MakerDocument& d) { d.SetTopics(text.toStdString()); });
+        bool whole = true;
+        EditDocument([&](MakerDocument& d) { whole = d.SetTopics(text.toStdString()); });
+        if (!whole) SayListCut();
     });
     connect(topics_, &TopicPanel::openClicked, this, &MakerWindow::OpenTopicList);
     connect(topics_, &TopicPanel::fillClicked, this, &MakerWindow::FillFromTopics);
@@ -95,11 +97,24 @@ bool MakerWindow::OpenTopicListFile(const QString& path) {
         return false;
     }
     topicsDock_->show();
-    EditDocument([&](MakerDocument& d) { d.SetTopics(*file.utf8, MakerDocument::TopicsEdit::Replaced); });
+    bool whole = true;
+    EditDocument([&](MakerDocument& d) { whole = d.SetTopics(*file.utf8, MakerDocument::TopicsEdit::Replaced); });
+    if (!whole) {
+        SayListCut();
+        return true;
+    }
     statusBar()->showMessage(QStringLiteral("Список «%1» открыт: %2.")
                                  .arg(QFileInfo(path).fileName(), topics_->summary->text().section('\n', 0, 0)),
                              10000);
     return true;
+}
+
+void MakerWindow::SayListCut() {
+    statusBar()->showMessage(
+        QStringLiteral("Список сокращён до %1 слов (%2 КБ): больше файл кроссворда не вместит.")
+            .arg(MaxTopicWords)
+            .arg(MaxTopicListBytes / 1024),
+        15000);
 }
 
 void MakerWindow::FillFromTopics() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bounded_file.h"
 #include "maker_document.h"
 #include "utf8.h"
 
@@ -182,6 +183,37 @@ TEST(TopicLines, ChangedStandWhereTheListStoodAndTheOtherLinesStayAsWritten) {
               "# конец\n");
     doc.SetTopics("");
     EXPECT_EQ(doc.FileText(), "# мой кроссворд\ntitle:  Рыбы\n1. [к]ит | рыба\n# конец\n");
+}
+
+TEST(TopicLines, AListLongerThanAFileCarriesIsCutAtALineAndTheFileStillReads) {
+    const struct {
+        const char* name;
+        std::string list;
+    } cases[] = {
+        {"too many words", [] {
+             std::string list;
+             for (std::size_t i = 0; i < MaxTopicWords + 100; ++i) list += "а\n\n";
+             return list;
+         }()},
+        {"too many bytes", std::string(MaxTopicListBytes / 2, 'x') + "\n" + std::string(MaxTopicListBytes, 'y')},
+    };
+    for (const auto& c : cases) {
+        MakerDocument doc;
+        doc.SetTitle(U"Тема");
+        EXPECT_FALSE(doc.SetTopics(c.list)) << c.name;
+        EXPECT_TRUE(c.list.starts_with(doc.Topics())) << c.name;
+        EXPECT_LE(doc.Topics().size(), MaxTopicListBytes) << c.name;
+        EXPECT_TRUE(doc.Topics().empty() || doc.Topics().back() == '\n') << c.name << ": cut at a line's end";
+        const std::string text = doc.FileText();
+        EXPECT_LE(text.size(), MaxCrosswordFileBytes) << c.name;
+        EXPECT_EQ(MakerDocument::FromFileText(text).FileText(), text) << c.name;
+        MakerDocument without = doc;
+        without.SetTopics("");
+        EXPECT_EQ(ParsePuzzleFile(text).Errors.Count(), ParsePuzzleFile(without.FileText()).Errors.Count())
+            << c.name << ": the game reads the list's lines as comments";
+    }
+    MakerDocument doc;
+    EXPECT_TRUE(doc.SetTopics("кит — рыба\n"));
 }
 
 }  // namespace
