@@ -8,6 +8,7 @@
 #include "maker_keyword.h"
 #include "maker_messages.h"
 #include "russian_plural.h"
+#include "topic_fill.h"
 #include "untypable.h"
 #include "utf8.h"
 #include "visible_text.h"
@@ -69,6 +70,10 @@ void CheckKeyword(const MakerForm& form, std::vector<MakerError>& errors) {
         const MakerField answer{Kind::Answer, r};
         if (letter != 0 && row.empty())
             errors.push_back({answer, "Нужен ответ с буквой " + Letter(letter) + " ключевого слова.", true});
+        else if (WaitsForWord(row, letter))
+            errors.push_back({answer, "Нужно слово с буквой " + Letter(letter) +
+                                          ": впишите его с описанием или добавьте в слова темы и нажмите "
+                                          "«Подобрать»."});
         else if (LacksLetter(row, letter))
             errors.push_back({answer, "В ответе нет буквы " + Letter(letter) + " ключевого слова."});
         else if (letter == 0 && !row.empty())
@@ -87,6 +92,10 @@ void CheckLines(const MakerForm& form, const std::vector<ComposedLine>& lines,
             // The maker's own error says which letter the answer lacks.
             if (e.Kind == FileErrorKind::NoKeyLetter && line.kind == MakerLine::Kind::Row &&
                 LacksLetter(form.row(line.row), letters[static_cast<std::size_t>(line.row - 1)]))
+                continue;
+            // A row that waits for a word lacks its clue with it: the maker's own error says so.
+            if (e.Kind == FileErrorKind::NoClue && line.kind == MakerLine::Kind::Row &&
+                WaitsForWord(form.row(line.row), letters[static_cast<std::size_t>(line.row - 1)]))
                 continue;
             const MakerField to = FieldOfReaderError(e.Kind, *field);
             errors.push_back({to, FormMessage(e, form, to)});

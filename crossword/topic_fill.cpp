@@ -44,7 +44,8 @@ bool LeftByAFill(const MakerRow& row, char32_t letter, const std::vector<TopicWo
 }  // namespace
 
 bool WaitsForWord(const MakerRow& row, char32_t letter) {
-    return letter != 0 && row.answer.size() == 1 && FoldLetter(row.answer[0]) == FoldLetter(letter) &&
+    const std::u32string_view answer = Trim(row.answer);
+    return letter != 0 && answer.size() == 1 && FoldLetter(answer[0]) == FoldLetter(letter) &&
            Trim(row.clue).empty();
 }
 

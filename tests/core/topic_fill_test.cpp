@@ -101,6 +101,12 @@ TEST(TopicFill, AWordAddedToTheListFillsTheRowThatWaitedForIt) {
     doc.SetTopics("кит — рыба\nтир — тир\n");
     doc.SetKeyword(U"кфт");
     ASSERT_EQ(doc.FillFromTopics().blocked.size(), 1u);
+    // The row waiting for a word says so, and not that its clue is missing.
+    std::vector<std::string> ofRow2;
+    for (const MakerError& e : doc.Errors())
+        if (e.field.row == 2) ofRow2.push_back(e.message);
+    EXPECT_EQ(ofRow2, std::vector<std::string>{"Нужно слово с буквой «ф»: впишите его с описанием или добавьте в "
+                                               "слова темы и нажмите «Подобрать»."});
     doc.SetAnswer(1, U"кадр");  // the teacher changes a filled row: it is the teacher's now
     doc.SetTopics("кит — рыба\nтир — тир\nфен — сушит волосы\n");
     const TopicFill fill = doc.FillFromTopics();
