@@ -21,7 +21,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
-    bool check = false, print = false, edit = false, example = false, help = false, version = false,
+    bool check = false, print = false, html = false, edit = false, example = false, help = false, version = false,
          optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
     for (int i = 1; i < argc; ++i) {
@@ -56,6 +56,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         } else if (arg == "--print") {
             if (print) return Usage("«--print» указан дважды");
             print = true;
+        } else if (arg == "--html") {
+            if (html) return Usage("«--html» указан дважды");
+            html = true;
         } else if (arg == "-o" || arg == "--output") {
             if (output) return Usage("имя PDF-файла указано дважды");
             if (i + 1 == argc) return Usage("после «" + std::string(arg) + "» нужно имя PDF-файла");
@@ -70,6 +73,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     // As GNU programs do, --help and --version answer whatever else is there.
     if (help) return Command(Action::Help);
     if (version) return Command(Action::Version);
+    // The web page is written as the sheet is: the same checks, one place.
+    if (html && (print || check || example || edit))
+        return Usage(print   ? "«--html» и «--print» вместе не указываются"
+                     : check ? "«--html» и «--check» вместе не указываются"
+                     : edit  ? "«--html» и «--edit» вместе не указываются"
+                             : "«--html» и «--example» вместе не указываются");
+    if (html && !output) return Usage("для «--html» нужно имя страницы: -o СТРАНИЦА.html");
+    if (html) print = true;
     if (print && (check || example))
         return Usage(check ? "«--print» и «--check» вместе не указываются"
                            : "«--print» и «--example» вместе не указываются");
@@ -77,15 +88,16 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         return Usage(check   ? "«--edit» и «--check» вместе не указываются"
                      : print ? "«--edit» и «--print» вместе не указываются"
                              : "«--edit» и «--example» вместе не указываются");
-    if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print»");
+    if (output && !print) return Usage("«-o» задаёт PDF-файл для «--print» или страницу для «--html»");
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
-    if (output && output->empty()) return Usage("пустое имя PDF-файла");
+    if (output && output->empty()) return Usage(html ? "пустое имя страницы" : "пустое имя PDF-файла");
     if (touch && (check || example || print)) return Usage("«" + std::string(*touch) + "» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
     if (!files.empty() && files[0].empty()) return Usage("пустое имя файла");
-    CommandLine command = Command(print   ? Action::Print
+    CommandLine command = Command(html    ? Action::Html
+                                  : print ? Action::Print
                                   : check ? Action::Check
                                   : edit  ? Action::Edit
                                           : Action::Play,
@@ -100,6 +112,7 @@ std::string HelpText() {
            "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
+           "  или:          crossword --html [ФАЙЛ] -o СТРАНИЦА.html\n"
            "  или:          crossword --example\n"
            "Кроссворд с ключевым словом для уроков, во весь экран.\n"
            "Без ФАЙЛА играется встроенный кроссворд «Зелмарит».\n"
@@ -114,7 +127,11 @@ std::string HelpText() {
            "                  печати, не открывая окна: PDF на двух листах A4, на первом\n"
            "                  пустые клетки и описания для учеников, на втором ответы;\n"
            "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
-           "  -o, --output ЛИСТ.pdf  куда записать PDF для --print («-»: в стандартный вывод)\n"
+           "  --html [ФАЙЛ]   записать кроссворд как одну веб-страницу: играется в любом\n"
+           "                  браузере без сети, на телефоне тоже; файл с ошибками не\n"
+           "                  записывается, ошибки выводятся, как у --check\n"
+           "  -o, --output ЛИСТ.pdf  куда записать PDF для --print или страницу для --html\n"
+           "                  («-»: в стандартный вывод)\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
@@ -124,7 +141,8 @@ std::string HelpText() {
            "      --version   показать версию и выйти\n"
            "\n"
            "Код выхода: 0 — всё в порядке, 1 — в файле кроссворда ошибки,\n"
-           "2 — неверная команда или файл не прочитать (для --print: PDF не записать).\n";
+           "2 — неверная команда или файл не прочитать (для --print и --html: не записать\n"
+           "PDF или страницу; для --html и в сборке, которая не умеет записывать страницы).\n";
 }
 
 std::string VersionText() { return "crossword " + std::string(ProgramVersion) + "\n"; }
