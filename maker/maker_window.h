@@ -49,6 +49,8 @@ public:
     bool SaveTo(const QString& path);
     // Writes the worksheet and its answer key as a PDF; why it could not, or nothing.
     std::optional<QString> WritePdf(const QString& path);
+    // Writes the crossword as one web page that plays offline; likewise.
+    std::optional<QString> WriteWebPage(const QString& path);
 
     // Unsaved work is copied this long after the change that made it so.
     static constexpr int RecoveryCopyDelayMs = 2000;
@@ -102,6 +104,7 @@ public:
     QAction* playOnBoardAction;
     QAction* printAction;
     QAction* pdfAction;
+    QAction* webPageAction;  // only where this build writes web pages
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +147,7 @@ private:
     void NewFile();
     void OpenWithDialog();
     void SavePdfWithDialog();
+    void SaveWebPageWithDialog();
     void StartGame(PlayProcess::Pad pad);
     void PlayEnded(const QString& problem);
     void AddRecentFile(const QString& path);
