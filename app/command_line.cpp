@@ -21,8 +21,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
-    bool check = false, print = false, html = false, edit = false, example = false, help = false, version = false,
-         optionsEnded = false;
+    bool check = false, print = false, html = false, edit = false, example = false, help = false,
+         version = false, optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];

@@ -15,7 +15,7 @@ struct CommandLine {
     enum class Action { Play, Edit, Check, Print, Html, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
-    std::string File;    // Play, Print and Html (empty: the built-in crossword), Check, Edit (empty: a new one)
+    std::string File;    // Play, Print, Html (empty: the built-in crossword), Check, Edit (empty: a new one)
     std::string Output;  // Print: the PDF to write; Html: the web page
     std::string Error;   // Usage: what is wrong, in Russian
     // Play: whether the letter pad for touch is shown; by default where

@@ -151,7 +151,8 @@ int WriteWebPageOf(const CommandLine& command, char* argv[]) {
         }
         std::error_code error;
         if (std::filesystem::equivalent(command.File, command.Output, error))
-            return CannotWrite(command.Output, "это сам файл кроссворда: страница записывается в другой файл");
+            return CannotWrite(command.Output,
+                               "это сам файл кроссворда: страница записывается в другой файл");
         WithoutDisplay(argv, [&] { MeasureTexts(*lesson); });
         std::fputs(lesson->FullReport().c_str(), stderr);
         if (!lesson->Errors.empty()) return lesson->ExitStatus();

@@ -19,7 +19,10 @@ class PagePuzzle {
 public:
     PagePuzzle() { Bind(); }
     PagePuzzle(const PagePuzzle& other)
-        : title_(other.title_), credit_(other.credit_), answers_(other.answers_), clues_(other.clues_),
+        : title_(other.title_),
+          credit_(other.credit_),
+          answers_(other.answers_),
+          clues_(other.clues_),
           puzzle_(other.puzzle_) {
         Bind();
     }

@@ -142,8 +142,9 @@ void MakerWindow::CreateActions() {
     pdfAction =
         action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")), {},
                &MakerWindow::SavePdfWithDialog);
-    webPageAction = action(QStringLiteral("Сохранить как &веб-страницу…"),
-                           QIcon::fromTheme(QStringLiteral("text-html")), {}, &MakerWindow::SaveWebPageWithDialog);
+    webPageAction =
+        action(QStringLiteral("Сохранить как &веб-страницу…"), QIcon::fromTheme(QStringLiteral("text-html")),
+               {}, &MakerWindow::SaveWebPageWithDialog);
     webPageAction->setVisible(CanWriteWebPages());
     quitAction_ =
         action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),

@@ -14,8 +14,8 @@ namespace crossword {
 
 std::optional<QString> MakerWindow::WriteWebPage(const QString& path) {
     const PuzzleFile shown = document_.Preview();
-    if (const auto failure =
-            crossword::WriteWebPage(QFile::encodeName(path).toStdString(), shown.puzzle(), shown.ShownCredit()))
+    if (const auto failure = crossword::WriteWebPage(QFile::encodeName(path).toStdString(), shown.puzzle(),
+                                                     shown.ShownCredit()))
         return QString::fromStdString(*failure);
     return std::nullopt;
 }
@@ -38,7 +38,8 @@ void MakerWindow::SaveWebPageWithDialog() {
         return;
     }
     statusBar()->showMessage(
-        QStringLiteral("Веб-страница записана в «%1»: отправьте её ученикам, она играется в браузере и без сети.")
+        QStringLiteral(
+            "Веб-страница записана в «%1»: отправьте её ученикам, она играется в браузере и без сети.")
             .arg(QFileInfo(path).fileName()),
         10000);
 }

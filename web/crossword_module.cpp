@@ -102,7 +102,9 @@ EMSCRIPTEN_KEEPALIVE int cw_cell_letter(int n) {
 }
 // A COLORREF value (0x00BBGGRR); negative for the edit control's default colour.
 EMSCRIPTEN_KEEPALIVE int cw_cell_color(int n) { return IsCell(n) ? game->state().cell(n).Color : 0; }
-EMSCRIPTEN_KEEPALIVE int cw_picture_visible(int r) { return game && IsRow(r) && game->state().picture(r).Visible; }
+EMSCRIPTEN_KEEPALIVE int cw_picture_visible(int r) {
+    return game && IsRow(r) && game->state().picture(r).Visible;
+}
 EMSCRIPTEN_KEEPALIVE int cw_picture_left(int r) {
     return game && IsRow(r) ? game->state().picture(r).Left : DesignPictureLeft;
 }
@@ -115,25 +117,38 @@ EMSCRIPTEN_KEEPALIVE int cw_pad_key(int i, int part) {
     if (i < 0 || i >= PadKeyCount) return 0;
     const PadKey key = LetterPadKeys()[static_cast<std::size_t>(i)];
     switch (part) {
-        case 0: return static_cast<int>(key.Key);
-        case 1: return key.Place.Left;
-        case 2: return key.Place.Top;
-        case 3: return key.Place.Width;
-        case 4: return key.Place.Height;
-        default: return 0;
+        case 0:
+            return static_cast<int>(key.Key);
+        case 1:
+            return key.Place.Left;
+        case 2:
+            return key.Place.Top;
+        case 3:
+            return key.Place.Width;
+        case 4:
+            return key.Place.Height;
+        default:
+            return 0;
     }
 }
 // Sizes of the design: 0 the pad's width, 1 its height, 2 and 3 its place on
 // the form, 4 «подсказка»'s left edge beside it, 5 the form's width.
 EMSCRIPTEN_KEEPALIVE int cw_design(int which) {
     switch (which) {
-        case 0: return PadWidth;
-        case 1: return PadHeight;
-        case 2: return LetterPadStart.Left;
-        case 3: return LetterPadStart.Top;
-        case 4: return HintButtonLeftBesidePad;
-        case 5: return PlayingFormWidth;
-        default: return 0;
+        case 0:
+            return PadWidth;
+        case 1:
+            return PadHeight;
+        case 2:
+            return LetterPadStart.Left;
+        case 3:
+            return LetterPadStart.Top;
+        case 4:
+            return HintButtonLeftBesidePad;
+        case 5:
+            return PlayingFormWidth;
+        default:
+            return 0;
     }
 }
 

@@ -163,8 +163,13 @@
         }
 
         // A key that types a character, from the keyboard or the pad, in cell n.
+        // Escape ends the game, as «закрыть» does: where the browser keeps
+        // the page open, the board stays as it was.
         press(n, key) {
-            if (key === EscapeKey) window.close();
+            if (key === EscapeKey) {
+                window.close();
+                return;
+            }
             const next = this.api.keyPress(n, key);
             if (next) this.cells[next - 1].focus({ preventScroll: true });
             this.showCells();

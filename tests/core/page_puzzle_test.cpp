@@ -16,8 +16,13 @@ TEST(Base64, EncodesAndDecodesEveryLengthOfTheLastGroup) {
     const struct {
         std::string_view bytes, text;
     } cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="},
-        {std::string_view("\xFF\xFE\x00", 3), "//4A"}, {"кот", "0LrQvtGC"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {std::string_view("\xFF\xFE\x00", 3), "//4A"},
+        {"кот", "0LrQvtGC"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

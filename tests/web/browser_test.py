@@ -182,6 +182,9 @@ def first_cell_of_row(browser, row):
 def solve(browser, shots, size_name):
     s = browser.state()
     check(s["focused"] == 1, f"{size_name}: cell 1 has the keyboard at the start (has {s['focused']})")
+    # Escape ends the game; where the page stays open, it has changed nothing.
+    browser.key(key="Escape", code=27)
+    check(browser.state() == s, f"{size_name}: Escape in a cell leaves the board as it was")
     for i, answer in enumerate(ANSWERS):
         browser.type(answer)
         s = browser.state()
