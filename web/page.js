@@ -194,6 +194,8 @@
         }
 
         hint() {
+            // The button keeps the keyboard, in browsers that give a clicked button none too.
+            $("hint").focus({ preventScroll: true });
             this.api.hint();
             this.showMessage();
         }
