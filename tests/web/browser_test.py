@@ -365,6 +365,27 @@ def case_plain_text(program, directory, shots):
         browser.close()
 
 
+# A page whose crossword was altered by hand plays nothing, and says so.
+def case_damaged(program, directory, shots):
+    page = write_page(program, directory, "lesson", LESSON)
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    start = text.index('id="crossword">') + len('id="crossword">')
+    flipped = "B" if text[start + 12] != "B" else "C"
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(text[:start + 12] + flipped + text[start + 13:])
+    browser = Browser(DESKTOP)
+    try:
+        browser.open(page)
+        shown = browser.js("return [!document.getElementById('page-problem').hidden,"
+                           " document.querySelectorAll('.cell').length, document.getElementById('hint').disabled]")
+        check(shown == [True, 0, True], f"damaged: the page says it is damaged and plays nothing: {shown}")
+        check(not browser.console_errors(), f"damaged: console errors: {browser.console_errors()}")
+        browser.screenshot(shots, "damaged")
+    finally:
+        browser.close()
+
+
 CASES = {name[5:]: f for name, f in globals().items() if name.startswith("case_")}
 
 

@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "answer_check.h"
 #include "page_puzzle.h"
 #include "utf8.h"
 
@@ -78,6 +79,9 @@ TEST(WebPage, TheProgramsPageIsOneFileThatFetchesNothing) {
               std::string::npos);
     for (const auto& row : BuiltInPuzzle.Rows)
         EXPECT_EQ(page->find(EncodeUtf8(row.Answer)), std::string::npos) << EncodeUtf8(row.Answer);
+    // The messages are the core's, from the module: the page's script has none of its own.
+    for (const auto text : {HintCaption, DoneCaption, DoneText, DoneWithHintsText})
+        EXPECT_EQ(page->find(EncodeUtf8(text)), std::string::npos) << EncodeUtf8(text);
     // Nothing refers to another file or address.
     EXPECT_FALSE(std::regex_search(*page, std::regex(R"((src|href)\s*=\s*["']?(https?:|//|file:))")));
     EXPECT_FALSE(std::regex_search(*page, std::regex(R"(url\(\s*["']?(https?:|//|file:))")));
