@@ -51,6 +51,7 @@ EMSCRIPTEN_KEEPALIVE int cw_open(const char* packed) {
 
 EMSCRIPTEN_KEEPALIVE const char* cw_title() { return Text(page ? page->puzzle().Title : U""); }
 EMSCRIPTEN_KEEPALIVE const char* cw_credit() { return Text(page ? page->Credit() : U""); }
+EMSCRIPTEN_KEEPALIVE int cw_clue_line_top(int r) { return IsRow(r) ? ClueLineTop(r) : 0; }
 EMSCRIPTEN_KEEPALIVE const char* cw_clue_line(int r) {
     return Text(game && IsRow(r) ? game->layout().ClueLines[Slot(r)] : U"");
 }
@@ -132,7 +133,8 @@ EMSCRIPTEN_KEEPALIVE int cw_pad_key(int i, int part) {
     }
 }
 // Sizes of the design: 0 the pad's width, 1 its height, 2 and 3 its place on
-// the form, 4 «подсказка»'s left edge beside it, 5 the form's width.
+// the form, 4 «подсказка»'s left edge beside it, 5 the form's width; 6 the
+// rows of a board, 7 the pad's keys.
 EMSCRIPTEN_KEEPALIVE int cw_design(int which) {
     switch (which) {
         case 0:
@@ -147,6 +149,10 @@ EMSCRIPTEN_KEEPALIVE int cw_design(int which) {
             return HintButtonLeftBesidePad;
         case 5:
             return PlayingFormWidth;
+        case 6:
+            return RowCount;
+        case 7:
+            return PadKeyCount;
         default:
             return 0;
     }

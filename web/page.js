@@ -17,6 +17,7 @@
             title: call("cw_title", "string", []),
             credit: call("cw_credit", "string", []),
             clueLine: call("cw_clue_line", "string", ["number"]),
+            clueLineTop: call("cw_clue_line_top", "number", ["number"]),
             cellCount: call("cw_cell_count", "number", []),
             cellLeft: call("cw_cell_left", "number", ["number"]),
             cellTop: call("cw_cell_top", "number", ["number"]),
@@ -104,10 +105,10 @@
             $("title").textContent = api.title();
             $("credit").textContent = api.credit();
             const clues = $("clues"), board = $("board");
-            for (let r = 1; r <= 10; ++r) {
+            for (let r = 1; r <= api.design(6); ++r) {
                 const line = element("div", "clue", clues);
                 line.textContent = api.clueLine(r);
-                place(line, 72, 512 + 16 * (r - 1));
+                line.style.top = api.clueLineTop(r) + "px";
                 if (api.numberVisible(r)) {
                     const number = element("div", "number", board);
                     number.textContent = r + ".";
@@ -130,7 +131,7 @@
                     (api.isKeyCell(n) ? ", ключевой столбец" : ""));
                 place(cell, api.cellLeft(n), api.cellTop(n));
                 cell.addEventListener("keydown", (e) => this.keyDown(n, e));
-                cell.addEventListener("keyup", (e) => this.keyUp(e));
+                cell.addEventListener("keyup", () => this.keyUp());
                 cell.addEventListener("click", () => this.click(n));
                 this.cells.push(cell);
             }
@@ -175,8 +176,8 @@
             this.showCells();
         }
 
-        keyUp(event) {
-            if (event.ctrlKey || event.altKey || event.metaKey) return;
+        // Every key's release, a shortcut's too, runs the check, as in the game.
+        keyUp() {
             this.release();
         }
 
@@ -243,7 +244,7 @@
             this.padHeight = api.design(1);
             pad.style.width = this.padWidth + "px";
             pad.style.height = this.padHeight + "px";
-            for (let i = 0; i < 33; ++i) {
+            for (let i = 0; i < api.design(7); ++i) {
                 const key = api.padKey(i, 0);
                 const button = element("div", "key", pad);
                 // Relative to the pad's inside, within its border.
