@@ -133,6 +133,7 @@
                 cell.addEventListener("keydown", (e) => this.keyDown(n, e));
                 cell.addEventListener("keyup", () => this.keyUp());
                 cell.addEventListener("click", () => this.click(n));
+                cell.addEventListener("focus", () => this.showCurrentClue(api.cellRow(n)));
                 this.cells.push(cell);
             }
             document.addEventListener("keydown", (e) => this.held.add(e.code || e.key), true);
@@ -297,6 +298,10 @@
             return n > 0 ? n : 0;
         }
 
+        showCurrentClue(row) {
+            $("current-clue").textContent = this.api.clueLine(row);
+        }
+
         // The design as large as the viewport takes it, shape kept, centred.
         // On a screen taller than the design is wide, the pad goes under the
         // board, as wide as the screen; elsewhere it stands in the design as
@@ -314,6 +319,12 @@
             const scale = Math.min(width / DesignWidth, room / DesignHeight);
             const left = (width - DesignWidth * scale) / 2, top = (room - DesignHeight * scale) / 2;
             stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+            // The clue lines at that scale may be too small to read: the
+            // current one again, where the margin above the board has room.
+            const clue = $("current-clue");
+            clue.hidden = top < 56;
+            clue.style.top = "8px";
+            clue.style.height = (top - 16) + "px";
             if (!this.padShown) return;
             const hint = $("hint");
             if (padBelow) {

@@ -288,12 +288,24 @@ def case_touch_pad(program, directory, shots):
                              "return [r.left, r.top, r.right, r.bottom, innerWidth, innerHeight];")
             check(pad[0] >= -0.5 and pad[2] <= pad[4] + 0.5 and pad[3] <= pad[5] + 0.5, f"pad {name}: in sight: {pad}")
             browser.screenshot(shots, f"pad-{name}")
+            # Upright, the clue of the row being typed, again in the margin, large enough to read.
+            clue = browser.js("const c = document.getElementById('current-clue');"
+                              "return c.hidden ? null : [c.textContent, getComputedStyle(c).fontSize];")
+            if name == "phone":
+                check(clue == ["1. Морское животное.", "18px"], f"pad {name}: the current clue above the board: {clue}")
+            else:
+                check(clue is None, f"pad {name}: no clue above a board that fills the screen: {clue}")
             browser.tap(".key[aria-label='буква ж']")
             s = browser.state()
             check(s["letters"][0] == "ж" and s["focused"] == 2, f"pad {name}: a tap types and moves on: {s}")
             browser.tap(".key[aria-label='стереть']")
             s = browser.state()
             check(s["letters"][1] == "" and s["focused"] == 3, f"pad {name}: erase empties and moves on: {s}")
+            fourth = first_cell_of_row(browser, 4)
+            browser.tap(f".cell[data-cell='{fourth}']")
+            if name == "phone":
+                shown = browser.js("return document.getElementById('current-clue').textContent")
+                check(shown == "4. Место для стрельбы.", f"pad {name}: the clue follows the cell tapped: {shown}")
             browser.tap(".cell[data-cell='1']")
             check(browser.state()["focused"] == 1, f"pad {name}: a tap on a cell gives it the keyboard")
             for letter in "".join(ANSWERS):
