@@ -43,8 +43,7 @@
             design: call("cw_design", "number", ["number"]),
         };
         if (!api.open($("crossword").textContent.trim())) {
-            $("page-problem").hidden = false;
-            $("hint").disabled = true;
+            cannotPlay();
             return;
         }
         window.crosswordPage = new Page(api);
@@ -357,7 +356,23 @@
 
     // The module is compiled as the page loads; its runtime is then ready,
     // with its functions on the object given.
+    // A page that cannot start (its data altered beyond what the core
+    // refuses, a browser without WebAssembly) says so instead of showing nothing.
+    function cannotPlay() {
+        $("page-problem").hidden = false;
+        $("hint").disabled = true;
+    }
     const core = {};
-    core.onRuntimeInitialized = () => start(core);
-    CrosswordModule(core);
+    core.onRuntimeInitialized = () => {
+        try {
+            start(core);
+        } catch (e) {
+            cannotPlay();
+        }
+    };
+    try {
+        CrosswordModule(core);
+    } catch (e) {
+        cannotPlay();
+    }
 })();
