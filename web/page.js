@@ -172,6 +172,8 @@
                 return;
             }
             const next = this.api.keyPress(n, key);
+            // As the edit control the focus moves to selects its letter.
+            this.cells.forEach((cell, i) => cell.classList.toggle("selected", i + 1 === next));
             if (next) this.cells[next - 1].focus({ preventScroll: true });
             this.showCells();
         }
@@ -190,6 +192,7 @@
 
         click(n) {
             if (this.messageOpen) return;
+            this.cells[n - 1].classList.remove("selected");  // a click puts the cursor in it
             this.api.click(n);
             this.showCells();
         }
@@ -206,7 +209,11 @@
             this.cells.forEach((cell, i) => {
                 const letter = api.cellLetter(i + 1);
                 const shown = letter ? String.fromCodePoint(letter) : "";
-                if (cell.textContent !== shown) cell.textContent = shown;
+                if (cell.textContent !== shown) {
+                    // In a span of its own, to be shown selected.
+                    cell.textContent = "";
+                    if (shown) element("span", "", cell).textContent = shown;
+                }
                 const colour = cssColour(api.cellColor(i + 1));
                 if (cell.dataset.colour !== colour) {
                     cell.dataset.colour = colour;
