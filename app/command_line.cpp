@@ -28,8 +28,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
-    bool check = false, print = false, edit = false, example = false, help = false, version = false,
-         optionsEnded = false;
+    bool check = false, print = false, html = false, edit = false, example = false, help = false,
+         version = false, optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
     std::optional<std::string_view> keyword, title, credit;  // --make's
     for (int i = 1; i < argc; ++i) {
@@ -64,6 +64,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         } else if (arg == "--print") {
             if (print) return Usage("«--print» указан дважды");
             print = true;
+        } else if (arg == "--html") {
+            if (html) return Usage("«--html» указан дважды");
+            html = true;
         } else if (arg == "--make") {
             if (keyword) return Usage("«--make» указан дважды");
             if (i + 2 >= argc) return Usage("после «--make» нужны ключевое слово и файл списка слов");
@@ -88,6 +91,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     // As GNU programs do, --help and --version answer whatever else is there.
     if (help) return Command(Action::Help);
     if (version) return Command(Action::Version);
+    // The web page is written as the sheet is: the same checks, one place.
+    if (html && (print || check || example || edit))
+        return Usage(print   ? "«--html» и «--print» вместе не указываются"
+                     : check ? "«--html» и «--check» вместе не указываются"
+                     : edit  ? "«--html» и «--edit» вместе не указываются"
+                             : "«--html» и «--example» вместе не указываются");
+    if (html && !output) return Usage("для «--html» нужно имя страницы: -o СТРАНИЦА.html");
+    if (html) print = true;
     if (print && (check || example))
         return Usage(check ? "«--print» и «--check» вместе не указываются"
                            : "«--print» и «--example» вместе не указываются");
@@ -98,15 +109,16 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     const bool make = keyword.has_value();
     if (make && (check || print || edit || example))
         return Usage(check   ? "«--make» и «--check» вместе не указываются"
+                     : html  ? "«--make» и «--html» вместе не указываются"
                      : print ? "«--make» и «--print» вместе не указываются"
                      : edit  ? "«--make» и «--edit» вместе не указываются"
                              : "«--make» и «--example» вместе не указываются");
     if ((title || credit) && !make)
         return Usage("«" + std::string(title ? "--title" : "--credit") + "» — только для «--make»");
-    if (output && !print && !make) return Usage("«-o» задаёт файл для «--print» или «--make»");
+    if (output && !print && !make) return Usage("«-o» задаёт файл для «--print», «--html» или «--make»");
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
     if (make && !output) return Usage("для «--make» нужно имя файла кроссворда: -o ФАЙЛ.crossword");
-    if (output && output->empty()) return Usage("пустое имя файла после «-o»");
+    if (output && output->empty()) return Usage(html ? "пустое имя страницы" : "пустое имя файла после «-o»");
     if (make && keyword->empty()) return Usage("пустое ключевое слово после «--make»");
     if (touch && (check || example || print || make)) return Usage("«" + std::string(*touch) + "» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
@@ -114,6 +126,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
     if (!files.empty() && files[0].empty()) return Usage("пустое имя файла");
     CommandLine command = Command(make    ? Action::Make
+                                  : html  ? Action::Html
                                   : print ? Action::Print
                                   : check ? Action::Check
                                   : edit  ? Action::Edit
@@ -132,6 +145,7 @@ std::string HelpText() {
            "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
+           "  или:          crossword --html [ФАЙЛ] -o СТРАНИЦА.html\n"
            "  или:          crossword --make КЛЮЧЕВОЕ_СЛОВО СПИСОК -o ФАЙЛ.crossword\n"
            "  или:          crossword --example\n"
            "Кроссворд с ключевым словом для уроков, во весь экран.\n"
@@ -147,14 +161,17 @@ std::string HelpText() {
            "                  печати, не открывая окна: PDF на двух листах A4, на первом\n"
            "                  пустые клетки и описания для учеников, на втором ответы;\n"
            "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
+           "  --html [ФАЙЛ]   записать кроссворд как одну веб-страницу: играется в любом\n"
+           "                  браузере без сети, на телефоне тоже; файл с ошибками не\n"
+           "                  записывается, ошибки выводятся, как у --check\n"
            "  --make КЛЮЧЕВОЕ_СЛОВО СПИСОК  составить кроссворд из списка слов темы (по слову\n"
            "                  в строке, описание после «—», «:» или табуляции; или CSV):\n"
            "                  в каждой строке слово с буквой ключевого слова; если для\n"
            "                  буквы слова нет, файл не записывается, буквы называются\n"
            "    --title ТЕКСТ   заголовок (без него — ключевое слово)\n"
            "    --credit ТЕКСТ  строка под заголовком\n"
-           "  -o, --output ФАЙЛ  куда записать PDF для --print («-»: в стандартный вывод)\n"
-           "                  или кроссворд для --make\n"
+           "  -o, --output ФАЙЛ  куда записать PDF для --print, страницу для --html («-»:\n"
+           "                  в стандартный вывод) или кроссворд для --make\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"

@@ -13,13 +13,13 @@ inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;
 
 struct CommandLine {
-    enum class Action { Play, Edit, Check, Print, Make, Example, Help, Version, Usage };
+    enum class Action { Play, Edit, Check, Print, Html, Make, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
-    // Play and Print (empty: the built-in crossword), Check, Edit (empty: a
-    // new one); Make: the topic's word list.
+    // Play, Print and Html (empty: the built-in crossword), Check, Edit
+    // (empty: a new one); Make: the topic's word list.
     std::string File;
-    std::string Output;  // Print: the PDF to write; Make: the crossword file
+    std::string Output;  // Print: the PDF to write; Html: the web page; Make: the crossword file
     std::string Error;   // Usage: what is wrong, in Russian
     // Make: the keyword, and the title and credit lines when given.
     std::string Keyword;

@@ -16,6 +16,7 @@
 #include "puzzle_file.h"
 #include "utf8.h"
 #include "visible_text.h"
+#include "web_page.h"
 #include "worksheet_pdf.h"
 
 namespace crossword {
@@ -120,6 +121,45 @@ int PrintWorksheet(const CommandLine& command, char* argv[]) {
     return ExitOk;
 }
 
+// The crossword of the file, or the built-in one, as one web page; checked
+// as --check checks it, and written as --print writes its sheet.
+int WriteWebPageOf(const CommandLine& command, char* argv[]) {
+    if (!CanWriteWebPages()) {
+        std::fprintf(stderr, "crossword: %s\n", std::string(NoWebPagesText).c_str());
+        return ExitUsage;
+    }
+    std::optional<LessonFile> lesson;
+    if (!command.File.empty()) {
+        lesson = ReadLessonFile(command.File);
+        if (!lesson->Readable()) {
+            std::fputs(lesson->ReadFailureLine().c_str(), stderr);
+            return lesson->ExitStatus();
+        }
+        std::error_code error;
+        if (std::filesystem::equivalent(command.File, command.Output, error))
+            return CannotWrite(command.Output,
+                               "это сам файл кроссворда: страница записывается в другой файл");
+        RunWithoutDisplay(argv, [&] { MeasureTexts(*lesson); });
+        std::fputs(lesson->FullReport().c_str(), stderr);
+        if (!lesson->Errors.empty()) return lesson->ExitStatus();
+    }
+    const std::u32string credit =
+        lesson ? std::u32string(lesson->File.ShownCredit()) : DecodeUtf8(CreditLine).value_or(U"");
+    const Puzzle& puzzle = lesson ? lesson->File.puzzle() : BuiltInPuzzle;
+    std::optional<std::string> failure;
+    if (!IsStandardOutput(command.Output)) {
+        failure = WriteWebPage(command.Output, puzzle, credit);
+    } else if (::isatty(STDOUT_FILENO)) {
+        failure = "стандартный вывод — терминал: направьте страницу в файл (-o - > СТРАНИЦА.html)";
+    } else if (const auto page = WebPage(puzzle, credit)) {
+        failure = WriteAll(STDOUT_FILENO, *page);
+    } else {
+        failure = std::string(NoWebPagesText);
+    }
+    if (failure) return CannotWrite(command.Output, *failure);
+    return ExitOk;
+}
+
 }  // namespace
 
 // The arguments are the program's own, none for Qt.
@@ -148,6 +188,8 @@ int RunCommand(const CommandLine& command, char* argv[]) {
             return PrintWorksheet(command, argv);
         case CommandLine::Action::Make:
             return MakeCrossword(command, argv);
+        case CommandLine::Action::Html:
+            return WriteWebPageOf(command, argv);
         case CommandLine::Action::Usage:
             std::fprintf(stderr, "crossword: %s\nПодробнее: crossword --help\n", command.Error.c_str());
             return ExitUsage;

@@ -37,6 +37,7 @@
 #include "print_choice.h"
 #include "qt_text.h"
 #include "russian_plural.h"
+#include "web_page.h"
 #include "window_manager.h"
 #include "worksheet_pdf.h"
 #include "worksheet_printing.h"
@@ -142,6 +143,10 @@ void MakerWindow::CreateActions() {
     pdfAction =
         action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")), {},
                &MakerWindow::SavePdfWithDialog);
+    webPageAction =
+        action(QStringLiteral("Сохранить как &веб-страницу…"), QIcon::fromTheme(QStringLiteral("text-html")),
+               {}, &MakerWindow::SaveWebPageWithDialog);
+    webPageAction->setVisible(CanWriteWebPages());
     quitAction_ =
         action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),
                {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
@@ -197,7 +202,7 @@ void MakerWindow::CreateMenus() {
     connect(recentMenu_, &QMenu::aboutToShow, this, &MakerWindow::FillRecentMenu);
     file->addActions({saveAction_, saveAsAction_});
     file->addSeparator();
-    file->addActions({printAction, pdfAction});
+    file->addActions({printAction, pdfAction, webPageAction});
     file->addSeparator();
     file->addAction(quitAction_);
 
@@ -332,7 +337,8 @@ QWidget* MakerWindow::Refresh() {
     // Also while only rows not reached yet are missing: asked to play or
     // print, the crossword then shows what it still lacks.
     const bool offered = Playable() || (!Untouched() && shownErrors_.empty() && !IsBlank(document_));
-    for (QAction* a : {playAction, playOnBoardAction, printAction, pdfAction}) a->setEnabled(offered);
+    for (QAction* a : {playAction, playOnBoardAction, printAction, pdfAction, webPageAction})
+        a->setEnabled(offered);
     playButton_->setEnabled(offered);
     printButton_->setEnabled(offered);
     undoAction->setEnabled(document_.CanUndo());

@@ -53,6 +53,8 @@ public:
     bool SaveTo(const QString& path);
     // Writes the worksheet and its answer key as a PDF; why it could not, or nothing.
     std::optional<QString> WritePdf(const QString& path);
+    // Writes the crossword as one web page that plays offline; likewise.
+    std::optional<QString> WriteWebPage(const QString& path);
 
     // Unsaved work is copied this long after the change that made it so.
     static constexpr int RecoveryCopyDelayMs = 2000;
@@ -121,6 +123,7 @@ public:
     QAction* topicsAction = nullptr;  // shows and hides the panel «Слова темы»
     QAction* fillAction = nullptr;
     QAction* suggestAction = nullptr;
+    QAction* webPageAction;  // only where this build writes web pages
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -172,6 +175,7 @@ private:
     void NewFile();
     void OpenWithDialog();
     void SavePdfWithDialog();
+    void SaveWebPageWithDialog();
     void StartGame(PlayProcess::Pad pad);
     void PlayEnded(const QString& problem);
     void AddRecentFile(const QString& path);

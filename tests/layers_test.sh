@@ -5,6 +5,8 @@
 #   display              the switch (its values and XCB's replies are the
 #                        windows' too: monitor_geometry.h, xcb_reply.h)
 #   windows, worksheet   the game's windows; the sheet for paper
+#   web                  the crossword as a web page (the module's bindings
+#                        include the core alone)
 #   maker                the crossword maker
 #   app                  main, with the command line and the start-up
 set -uo pipefail
@@ -14,8 +16,9 @@ declare -A below=(
     [display]="crossword"
     [windows]="crossword display:monitor_geometry.h display:xcb_reply.h"
     [worksheet]="crossword windows"
-    [maker]="crossword windows worksheet"
-    [app]="crossword display windows worksheet maker"
+    [web]="crossword windows"
+    [maker]="crossword windows worksheet web"
+    [app]="crossword display windows worksheet web maker"
 )
 failures=0
 for floor in "${!below[@]}"; do

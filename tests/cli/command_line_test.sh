@@ -100,7 +100,7 @@ run unknown_option 2 '' 'crossword: неизвестный параметр «--
 run qt_option 2 '' 'crossword: неизвестный параметр «-platform»*' -platform offscreen
 run example_with_file 2 '' 'crossword: «--example» не принимает файла*' --example good.crossword
 run print_without_output 2 '' 'crossword: для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf*' --print good.crossword
-run output_without_print 2 '' 'crossword: «-o» задаёт файл для «--print» или «--make»*' good.crossword -o sheet.pdf
+run output_without_print 2 '' 'crossword: «-o» задаёт файл для «--print», «--html» или «--make»*' good.crossword -o sheet.pdf
 run output_without_name 2 '' 'crossword: после «-o» нужно имя файла*' --print -o
 run output_twice 2 '' 'crossword: имя файла для «-o» указано дважды*' --print -o a.pdf --output=b.pdf
 run print_with_check 2 '' 'crossword: «--print» и «--check» вместе не указываются*' --print --check good.crossword -o a.pdf

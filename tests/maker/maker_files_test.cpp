@@ -25,9 +25,14 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
+#include "file_name.h"
 #include "maker_driver.h"
+#include "page_puzzle.h"
 #include "print_choice.h"
+#include "utf8.h"
+#include "web_page.h"
 #include "worksheet_printing.h"
 
 namespace crossword {
@@ -348,6 +353,48 @@ TEST(MakerFiles, PrintsThePupilsSheetsAsManyTimesAsTheCopiesAndTheAnswerKeyOnce)
     EXPECT_FALSE(m.window->printAction->isEnabled());
     m.window->Print();
     EXPECT_FALSE(asked);
+}
+
+// «Сохранить как веб-страницу…» in the File menu, after the PDF: the dialog
+// suggests the crossword's name beside it, and the page carries the
+// crossword as the preview shows it. A crossword with mistakes writes none.
+TEST(MakerFiles, SavesTheCrosswordAsAWebPageBesideItsFile) {
+    if (!CanWriteWebPages()) GTEST_SKIP() << NoWebPagesText;
+    QTemporaryDir dir;
+    MakerDriver m;
+    TypeACrossword(m);
+    const auto file = m.window->menuBar()->actions().value(0)->menu()->actions();
+    ASSERT_TRUE(file.contains(m.window->webPageAction));
+    EXPECT_EQ(file.indexOf(m.window->webPageAction), file.indexOf(m.window->pdfAction) + 1);
+    EXPECT_EQ(m.window->webPageAction->text(), "Сохранить как &веб-страницу…");
+
+    const QString suggestedForNew =
+        m.SuggestedBySaveDialog([&] { m.window->webPageAction->trigger(); }, false);
+    EXPECT_EQ(suggestedForNew, DefaultPathFor(QStringLiteral("Урок природы"), QStringLiteral(".html")));
+
+    ASSERT_TRUE(m.window->SaveTo(dir.filePath(QStringLiteral("урок.crossword"))));
+    const QString page = dir.filePath(QStringLiteral("урок.html"));
+    EXPECT_EQ(m.SuggestedBySaveDialog([&] { m.window->webPageAction->trigger(); }, true), page);
+    const std::string bytes = FileBytes(page);
+    EXPECT_TRUE(bytes.starts_with("<!DOCTYPE html>"));
+    EXPECT_NE(bytes.find("<title>Урок природы</title>"), std::string::npos);
+    const std::string open = "<script type=\"text/plain\" id=\"crossword\">";
+    const auto start = bytes.find(open) + open.size();
+    const auto carried = UnpackPagePuzzle(bytes.substr(start, bytes.find("</script>", start) - start));
+    ASSERT_TRUE(carried.has_value());
+    EXPECT_EQ(EncodeUtf8(carried->Credit()), "5 «А»");
+    EXPECT_EQ(carried->puzzle().row(2).Answer, U"сок");
+    EXPECT_EQ(m.window->statusBar()->currentMessage(),
+              "Веб-страница записана в «урок.html»: отправьте её ученикам, она играется в браузере и без сети.");
+
+    // Where it cannot be written, the reason; nothing is left behind.
+    const auto failure = m.window->WriteWebPage(dir.filePath(QStringLiteral("нет/урок.html")));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_FALSE(failure->isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("нет"))));
+
+    m.TypeInto(m.form().row(1).answer, QStringLiteral("x"));
+    EXPECT_FALSE(m.window->webPageAction->isEnabled());
 }
 
 TEST(MakerFiles, PrintOffersThePupilsSheetsFirstAndThePreviewsButtonEachChoice) {

@@ -12,6 +12,7 @@
 
 #include "maker_driver.h"
 #include "small_disk.h"
+#include "web_page.h"
 
 namespace crossword {
 namespace testing {
@@ -91,6 +92,24 @@ TEST_P(MakerOnAFullDisk, SaveAsOverAnotherFileKeepsThatFileAsItWas) {
     EXPECT_EQ(FileBytes(other), Lesson);
     EXPECT_EQ(m.window->FilePath(), QString());
     EXPECT_TRUE(m.window->isWindowModified());
+}
+
+// A web page is a third of a megabyte: none fits, and the page there stays.
+TEST_P(MakerOnAFullDisk, AWebPageThatDoesNotFitLeavesTheOldOneAsItWas) {
+    if (!CanWriteWebPages()) GTEST_SKIP() << NoWebPagesText;
+    const QString crossword = OnDisk("урок.crossword"), page = OnDisk("урок.html");
+    WriteFile(crossword, Lesson);
+    WriteFile(page, "<!DOCTYPE html> the page sent last week");
+    MakerDriver m;
+    ASSERT_TRUE(m.window->OpenFile(crossword));
+    ASSERT_TRUE(LeaveFree());
+    const auto failure = m.window->WriteWebPage(page);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->contains(QStringLiteral("нет места на диске"))) << failure->toStdString();
+    EXPECT_EQ(FileBytes(page), "<!DOCTYPE html> the page sent last week");
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".filler"), QStringLiteral("урок.crossword"),
+                           QStringLiteral("урок.html")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeSpace, MakerOnAFullDisk, ::testing::Values(0, 4096, 16384));
