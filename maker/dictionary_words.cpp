@@ -1,0 +1,75 @@
+#include "dictionary_words.h"
+
+#include <QString>
+
+#include <unordered_set>
+
+#include "bounded_file.h"
+#include "maker_keyword.h"
+
+namespace crossword {
+
+namespace {
+
+constexpr std::size_t MinLetters = 3;
+constexpr std::size_t MaxLetters = 15;
+
+bool IsRussianLower(char32_t c) { return (c >= U'а' && c <= U'я') || c == U'ё'; }
+bool IsRussianUpper(char32_t c) { return (c >= U'А' && c <= U'Я') || c == U'Ё'; }
+
+// The word folded, or nothing when it is no answer: a letter not Russian,
+// a capital past the first, too short or too long.
+std::optional<std::u32string> AsAnswer(std::u32string_view word) {
+    if (word.size() < MinLetters || word.size() > MaxLetters) return std::nullopt;
+    std::u32string folded(word);
+    for (std::size_t i = 0; i < folded.size(); ++i) {
+        const char32_t c = folded[i];
+        if (!IsRussianLower(c) && !(i == 0 && IsRussianUpper(c))) return std::nullopt;
+        folded[i] = FoldLetter(c);
+    }
+    return folded;
+}
+
+}  // namespace
+
+std::vector<std::u32string> DictionaryBaseForms(const DictionaryFiles& files, std::string& why) {
+    std::string problem;
+    const auto aff = ReadBoundedFile(files.aff, MaxDictionaryFileBytes, "это не словарь", problem);
+    const auto dic = aff ? ReadBoundedFile(files.dic, MaxDictionaryFileBytes, "это не словарь", problem)
+                         : std::nullopt;
+    if (!dic) {
+        why = "словарь «" + (aff ? files.dic : files.aff) + "» не читается: " + problem;
+        return {};
+    }
+    const std::string name = AffixEncoding(*aff);
+    const auto encoding = DictionaryEncoding::ForRussian(name);
+    if (!encoding) {
+        why = "словарь «" + files.dic + "» записан в кодировке " + name + ", в которой нет русских букв";
+        return {};
+    }
+    const std::u32string text =
+        encoding->IsUtf8() ? QString::fromUtf8(dic->data(), static_cast<qsizetype>(dic->size())).toStdU32String()
+                           : QString::fromStdString(encoding->ToUtf8(*dic)).toStdU32String();
+
+    std::vector<std::u32string> words;
+    std::unordered_set<std::u32string> seen;
+    std::u32string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(U'\n');
+        std::u32string_view line = rest.substr(0, end);
+        rest = end == std::u32string_view::npos ? std::u32string_view() : rest.substr(end + 1);
+        // The first line, the number of words, is no word either.
+        const std::u32string_view word = line.substr(0, line.find_first_of(U"/\t \r"));
+        if (auto answer = AsAnswer(word); answer && seen.insert(*answer).second)
+            words.push_back(std::move(*answer));
+    }
+    return words;
+}
+
+std::vector<std::u32string> DictionaryBaseForms() {
+    const auto files = FindRussianDictionary();
+    std::string why;
+    return files ? DictionaryBaseForms(*files, why) : std::vector<std::u32string>();
+}
+
+}  // namespace crossword
