@@ -41,7 +41,7 @@ QString ToQString(std::string_view utf8) {
 
 std::vector<std::string> DictionaryFolders() {
     std::vector<std::string> folders;
-    if (const char* own = std::getenv("CROSSWORD_DICTIONARY_DIR")) {
+    if (const char* own = std::getenv("CROSSWORD_DICTIONARY_DIR"); own && *own) {
         folders.emplace_back(own);
         return folders;
     }

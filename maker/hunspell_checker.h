@@ -23,7 +23,7 @@ struct DictionaryFiles {
 };
 
 // Where Hunspell's dictionaries are looked for, in order: the folder
-// $CROSSWORD_DICTIONARY_DIR alone when it is set (tests give their own);
+// $CROSSWORD_DICTIONARY_DIR alone when it is set and not empty (tests give their own);
 // otherwise those of $DICPATH, «hunspell» in each of $XDG_DATA_DIRS
 // (/usr/local/share and /usr/share without it), then the old myspell folders.
 std::vector<std::string> DictionaryFolders();
