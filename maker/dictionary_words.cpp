@@ -1,11 +1,12 @@
 #include "dictionary_words.h"
 
-#include <QString>
-
+#include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "bounded_file.h"
 #include "maker_keyword.h"
+#include "utf8.h"
 
 namespace crossword {
 
@@ -35,7 +36,7 @@ std::optional<std::u32string> AsAnswer(std::u32string_view word) {
 std::vector<std::u32string> DictionaryBaseForms(const DictionaryFiles& files, std::string& why) {
     std::string problem;
     const auto aff = ReadBoundedFile(files.aff, MaxDictionaryFileBytes, "это не словарь", problem);
-    const auto dic = aff ? ReadBoundedFile(files.dic, MaxDictionaryFileBytes, "это не словарь", problem)
+    auto dic = aff ? ReadBoundedFile(files.dic, MaxDictionaryFileBytes, "это не словарь", problem)
                          : std::nullopt;
     if (!dic) {
         why = "словарь «" + (aff ? files.dic : files.aff) + "» не читается: " + problem;
@@ -47,22 +48,27 @@ std::vector<std::u32string> DictionaryBaseForms(const DictionaryFiles& files, st
         why = "словарь «" + files.dic + "» записан в кодировке " + name + ", в которой нет русских букв";
         return {};
     }
-    const std::u32string text =
-        encoding->IsUtf8() ? QString::fromUtf8(dic->data(), static_cast<qsizetype>(dic->size())).toStdU32String()
-                           : QString::fromStdString(encoding->ToUtf8(*dic)).toStdU32String();
+    const std::string text = encoding->IsUtf8() ? std::move(*dic) : encoding->ToUtf8(*dic);
 
+    // Reserved for every line, so that the words never move and the set of
+    // those seen can look at them in place.
     std::vector<std::u32string> words;
-    std::unordered_set<std::u32string> seen;
-    std::u32string_view rest = text;
+    words.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::unordered_set<std::u32string_view> seen;
+    std::string_view rest = text;
     while (!rest.empty()) {
-        const std::size_t end = rest.find(U'\n');
-        std::u32string_view line = rest.substr(0, end);
-        rest = end == std::u32string_view::npos ? std::u32string_view() : rest.substr(end + 1);
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         // The first line, the number of words, is no word either.
-        const std::u32string_view word = line.substr(0, line.find_first_of(U"/\t \r"));
-        if (auto answer = AsAnswer(word); answer && seen.insert(*answer).second)
-            words.push_back(std::move(*answer));
+        const auto word = DecodeUtf8(line.substr(0, line.find_first_of("/\t \r")));
+        auto answer = word ? AsAnswer(*word) : std::nullopt;
+        if (!answer) continue;
+        words.push_back(std::move(*answer));
+        if (!seen.insert(words.back()).second) words.pop_back();
     }
+    seen.clear();
+    words.shrink_to_fit();
     return words;
 }
 

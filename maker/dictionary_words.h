@@ -17,7 +17,8 @@ namespace crossword {
 // «москва»), never abbreviations in capitals («ДНК»). Read with the bounded
 // reader, converted from the encoding the affix file's SET names. Empty,
 // with why not in `why`, when the files cannot be read or the encoding is
-// not one for Russian. About 20 ms and some 5 MB for ru_RU's 146,000 lines.
+// not one for Russian. For ru_RU's 146,000 lines, 130,000 words in some
+// 55 ms and 7 MB (scripts/bench spelling): better off the window's thread.
 std::vector<std::u32string> DictionaryBaseForms(const DictionaryFiles& files, std::string& why);
 
 // The same of the system's Russian dictionary (FindRussianDictionary);
