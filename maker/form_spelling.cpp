@@ -64,12 +64,6 @@ QString FoldedAnswer(QString word) {
 
 }  // namespace
 
-std::unique_ptr<SpellChecker> FormSpelling::LoadRussianDictionary(std::string& why) {
-    const auto files = FindRussianDictionary();
-    if (!files) return nullptr;  // no `why`: the help names the package
-    return HunspellChecker::Load(*files, why);
-}
-
 FormSpelling::FormSpelling(QObject* parent, Loader loader) : QObject(parent), loader_(std::move(loader)) {}
 
 FormSpelling::~FormSpelling() {
@@ -79,11 +73,19 @@ FormSpelling::~FormSpelling() {
 void FormSpelling::Load() {
     if (state_ != State::NotStarted) return;
     state_ = State::Loading;
+    Loader loader = loader_;
+    if (!loader) {
+        // Looked for here: the environment is read on this thread alone.
+        loader = [files = FindRussianDictionary()](std::string& why) -> std::unique_ptr<SpellChecker> {
+            if (!files) return nullptr;  // no `why`: Unavailable names the package
+            return HunspellChecker::Load(*files, why);
+        };
+    }
     // The thread only reads the files and hands the dictionary over; this
     // object outlives it (the destructor waits), and so does the event it posts.
-    loading_ = std::thread([this, loader = loader_] {
+    loading_ = std::thread([this, loader = std::move(loader)] {
         std::string why;
-        std::shared_ptr<const SpellChecker> checker = loader ? loader(why) : nullptr;
+        std::shared_ptr<const SpellChecker> checker = loader(why);
         QMetaObject::invokeMethod(
             this, [this, checker, why = QString::fromStdString(why)] { Take(checker, why); },
             Qt::QueuedConnection);

@@ -38,12 +38,13 @@ enum class SpelledField { Answer, Clue };
 class FormSpelling : public QObject {
     Q_OBJECT
 public:
-    // Reads a dictionary, or says why it cannot (in Russian) and gives none.
+    // Reads a dictionary, or says why it cannot (in Russian) and gives none;
+    // called on the thread that reads it.
     using Loader = std::function<std::unique_ptr<SpellChecker>(std::string& why)>;
-    // The system's Russian Hunspell dictionary (FindRussianDictionary).
-    static std::unique_ptr<SpellChecker> LoadRussianDictionary(std::string& why);
 
-    explicit FormSpelling(QObject* parent = nullptr, Loader loader = &LoadRussianDictionary);
+    // Without a loader, the system's Russian Hunspell dictionary
+    // (FindRussianDictionary, looked for as Load is called).
+    explicit FormSpelling(QObject* parent = nullptr, Loader loader = {});
     ~FormSpelling() override;  // waits for a dictionary still being read
 
     enum class State { NotStarted, Loading, Ready, Unavailable };
