@@ -59,7 +59,8 @@ public:
 
 // The form's spelling ready, nothing looked up yet.
 std::unique_ptr<FormSpelling> ReadySpelling() {
-    auto spelling = std::make_unique<FormSpelling>(nullptr, [](std::string&) { return std::make_unique<Shared>(); });
+    auto spelling =
+        std::make_unique<FormSpelling>(nullptr, [](std::string&) { return std::make_unique<Shared>(); });
     spelling->Load();
     if (!QTest::qWaitFor([&] { return spelling->state() != FormSpelling::State::Loading; })) failed = true;
     return spelling;
@@ -85,7 +86,8 @@ std::size_t SpellForm(FormSpelling& spelling, const FormTexts& form) {
 
 int Words(const FormTexts& form) {
     int words = static_cast<int>(form.answers.size());
-    for (const QString& clue : form.clues) words += static_cast<int>(clue.split(u' ', Qt::SkipEmptyParts).size());
+    for (const QString& clue : form.clues)
+        words += static_cast<int>(clue.split(u' ', Qt::SkipEmptyParts).size());
     return words;
 }
 

@@ -36,8 +36,8 @@ std::optional<std::u32string> AsAnswer(std::u32string_view word) {
 std::vector<std::u32string> DictionaryBaseForms(const DictionaryFiles& files, std::string& why) {
     std::string problem;
     const auto aff = ReadBoundedFile(files.aff, MaxDictionaryFileBytes, "это не словарь", problem);
-    auto dic = aff ? ReadBoundedFile(files.dic, MaxDictionaryFileBytes, "это не словарь", problem)
-                         : std::nullopt;
+    auto dic =
+        aff ? ReadBoundedFile(files.dic, MaxDictionaryFileBytes, "это не словарь", problem) : std::nullopt;
     if (!dic) {
         why = "словарь «" + (aff ? files.dic : files.aff) + "» не читается: " + problem;
         return {};

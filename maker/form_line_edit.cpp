@@ -49,9 +49,10 @@ void FormLineEdit::UpdateSpelling() {
     for (const SpellMark& mark : marks_)
         if (!hasFocus() || mark.start + mark.length != cursorPosition()) shown.push_back(mark);
     if (field_ == SpelledField::Answer)
-        setToolTip(shown.empty() ? QString()
-                                 : QStringLiteral("Слова «%1» нет в словаре: проверьте его, если это не термин.")
-                                       .arg(text()));
+        setToolTip(
+            shown.empty()
+                ? QString()
+                : QStringLiteral("Слова «%1» нет в словаре: проверьте его, если это не термин.").arg(text()));
     // Drawn again also when the same: a new text may have new formats.
     if (shown.empty() && shownMarks_.empty()) return;
     shownMarks_ = std::move(shown);

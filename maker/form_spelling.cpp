@@ -51,9 +51,8 @@ QString CheckedWord(QStringView word) {
 }
 
 bool IsAnswerWord(const QString& word) {
-    return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](QChar c) {
-               return c >= u'а' && c <= u'я';
-           });
+    return word.size() >= 2 &&
+           std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'а' && c <= u'я'; });
 }
 
 QString FoldedAnswer(QString word) {
@@ -99,8 +98,9 @@ void FormSpelling::Take(std::shared_ptr<const SpellChecker> checker, const QStri
     if (!checker_)
         unavailable_ =
             why.isEmpty()
-                ? QStringLiteral("Слова с ошибками не подчёркиваются: на компьютере нет русского словаря "
-                                 "Hunspell — установите пакет hunspell-ru.")
+                ? QStringLiteral(
+                      "Слова с ошибками не подчёркиваются: на компьютере нет русского словаря "
+                      "Hunspell — установите пакет hunspell-ru.")
                 : QStringLiteral("Слова с ошибками не подчёркиваются: %1 — переустановите пакет hunspell-ru.")
                       .arg(why);
     for (auto& known : known_) known.clear();

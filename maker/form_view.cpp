@@ -175,10 +175,12 @@ void MakerFormView::CreateRow(QGridLayout* grid, int r, const RowIcons& icons) {
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { NextOnEnter(edit); });
     w.answer->SetSpelling(spelling_, SpelledField::Answer);
     w.clue->SetSpelling(spelling_, SpelledField::Clue);
-    connect(w.answer, &FormLineEdit::spellingCorrected, this,
-            [this, r](const QString& t) { emit spellingCorrected({Kind::Answer, r}, t); });
-    connect(w.clue, &FormLineEdit::spellingCorrected, this,
-            [this, r](const QString& t) { emit spellingCorrected({Kind::Clue, r}, t); });
+    connect(w.answer, &FormLineEdit::spellingCorrected, this, [this, r](const QString& t) {
+        emit spellingCorrected({Kind::Answer, r}, t);
+    });
+    connect(w.clue, &FormLineEdit::spellingCorrected, this, [this, r](const QString& t) {
+        emit spellingCorrected({Kind::Clue, r}, t);
+    });
 }
 
 void MakerFormView::showEvent(QShowEvent* event) {

@@ -37,7 +37,8 @@ private:
     std::map<std::string, std::vector<std::string>> near_;
 };
 
-const std::set<std::string> Words{"Домашнее", "домашнее", "животное", "кошка", "Москва", "ДНК", "северо-запад", "ко́шка"};
+const std::set<std::string> Words{"Домашнее", "домашнее", "животное",     "кошка",
+                                  "Москва",   "ДНК",      "северо-запад", "ко́шка"};
 
 // Ready with the dictionary, as once the window's thread has read it.
 void Read(FormSpelling& spelling) {
@@ -64,8 +65,8 @@ TEST(FormSpelling, MarksTheCluesRussianWordsTheDictionaryDoesNotKnow) {
         std::vector<SpellMark> marks;
     } cases[] = {
         {u"Домашнее живтное.", {{9, 7, Kind::Misspelt}}},
-        {u"кошка, кашка и кошка", {{7, 5, Kind::Misspelt}}},  // «и»: one letter
-        {u"Wi-Fi, сеть2, H2O, ДНК и РНК", {}},  // Latin letters, digits, abbreviations
+        {u"кошка, кашка и кошка", {{7, 5, Kind::Misspelt}}},       // «и»: one letter
+        {u"Wi-Fi, сеть2, H2O, ДНК и РНК", {}},                     // Latin letters, digits, abbreviations
         {u"ко\u0301шка и за\u0301мок", {{9, 6, Kind::Misspelt}}},  // the stress mark in the word
         {u"северо-запад и юго-восток", {{15, 10, Kind::Misspelt}}},
         {u"Кот - зверь", {{0, 3, Kind::Misspelt}, {6, 5, Kind::Misspelt}}},  // a dash between words
@@ -83,11 +84,16 @@ TEST(FormSpelling, HintsAtAnAnswerTheDictionaryDoesNotKnowAsAName) {
         const char16_t* answer;
         bool hinted;
     } cases[] = {
-        {u"кошка", false}, {u"гипотенуза", true},
+        {u"кошка", false},
+        {u"гипотенуза", true},
         {u"москва", false},  // a name, capitalised in the dictionary
         {u"днк", false},     // an abbreviation
         // Answers the form itself has mistakes for: no hint over the mistake.
-        {u"Кошка", false}, {u"ёлка", false}, {u"кошка1", false}, {u"к", false}, {u"", false},
+        {u"Кошка", false},
+        {u"ёлка", false},
+        {u"кошка1", false},
+        {u"к", false},
+        {u"", false},
     };
     for (const auto& c : cases) {
         const QString answer = QString::fromUtf16(c.answer);
@@ -112,15 +118,18 @@ TEST(FormSpelling, LooksEachWordUpOnceAndAKeystrokeOnlyTheWordItChanged) {
 }
 
 TEST(FormSpelling, OffersAnAnswerOnlyWordsAnAnswerCanBeFolded) {
-    FormSpelling spelling(nullptr, Giving(nullptr, {{"гипотенза",
-                                                      {"Гипотенуза", "гипотенуза", "гипо-тенуза", "гипотенза",
-                                                       "ёлка", "гипотенузе"}}}));
+    FormSpelling spelling(
+        nullptr,
+        Giving(nullptr, {{"гипотенза",
+                          {"Гипотенуза", "гипотенуза", "гипо-тенуза", "гипотенза", "ёлка", "гипотенузе"}}}));
     Read(spelling);
-    EXPECT_EQ(spelling.Suggestions(QStringLiteral("гипотенза"), SpelledField::Answer),
-              (QStringList{QStringLiteral("гипотенуза"), QStringLiteral("елка"), QStringLiteral("гипотенузе")}));
-    EXPECT_EQ(spelling.Suggestions(QStringLiteral("гипотенза"), SpelledField::Clue),
-              (QStringList{QStringLiteral("Гипотенуза"), QStringLiteral("гипотенуза"), QStringLiteral("гипо-тенуза"),
-                           QStringLiteral("ёлка"), QStringLiteral("гипотенузе")}));
+    EXPECT_EQ(
+        spelling.Suggestions(QStringLiteral("гипотенза"), SpelledField::Answer),
+        (QStringList{QStringLiteral("гипотенуза"), QStringLiteral("елка"), QStringLiteral("гипотенузе")}));
+    EXPECT_EQ(
+        spelling.Suggestions(QStringLiteral("гипотенза"), SpelledField::Clue),
+        (QStringList{QStringLiteral("Гипотенуза"), QStringLiteral("гипотенуза"),
+                     QStringLiteral("гипо-тенуза"), QStringLiteral("ёлка"), QStringLiteral("гипотенузе")}));
     EXPECT_TRUE(spelling.Suggestions(QStringLiteral("щщщ"), SpelledField::Clue).empty());
 }
 
@@ -131,15 +140,17 @@ TEST(FormSpelling, WithoutADictionaryMarksNothingAndSaysWhatToInstall) {
     EXPECT_EQ(none.state(), FormSpelling::State::Unavailable);
     EXPECT_TRUE(none.Marks(QStringLiteral("живтное"), SpelledField::Clue).empty());
     EXPECT_TRUE(none.Suggestions(QStringLiteral("живтное"), SpelledField::Clue).isEmpty());
-    EXPECT_EQ(none.Unavailable(), QStringLiteral("Слова с ошибками не подчёркиваются: на компьютере нет русского "
-                                                 "словаря Hunspell — установите пакет hunspell-ru."));
+    EXPECT_EQ(none.Unavailable(),
+              QStringLiteral("Слова с ошибками не подчёркиваются: на компьютере нет русского "
+                             "словаря Hunspell — установите пакет hunspell-ru."));
 
     FormSpelling broken(nullptr, [](std::string& why) {
         why = "словарь «/usr/share/hunspell/ru_RU.dic» не читается: нет прав на чтение";
         return std::unique_ptr<SpellChecker>();
     });
     Read(broken);
-    EXPECT_TRUE(broken.Unavailable().contains(QStringLiteral("нет прав на чтение — переустановите пакет hunspell-ru")))
+    EXPECT_TRUE(broken.Unavailable().contains(
+        QStringLiteral("нет прав на чтение — переустановите пакет hunspell-ru")))
         << broken.Unavailable().toStdString();
 }
 
@@ -173,12 +184,10 @@ TEST(FormLineEdit, DrawsTheMarksUnderTheTextWhichKeepsItsPlace) {
 
     marked.setText(QStringLiteral("Домашнее животное"));
     EXPECT_TRUE(marked.SpellMarks().empty());
-    EXPECT_EQ(marked.grab().toImage().convertToFormat(QImage::Format_RGB32),
-              [&] {
-                  plain.setText(marked.text());
-                  return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
-              }())
-        << "the marks gone with the word";
+    EXPECT_EQ(marked.grab().toImage().convertToFormat(QImage::Format_RGB32), [&] {
+        plain.setText(marked.text());
+        return plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }()) << "the marks gone with the word";
 }
 
 TEST(FormLineEdit, AnAnswerNotInTheDictionaryGetsADottedGreyLineAndATip) {
@@ -188,7 +197,8 @@ TEST(FormLineEdit, AnAnswerNotInTheDictionaryGetsADottedGreyLineAndATip) {
     answer.SetSpelling(&spelling, SpelledField::Answer);
     answer.setText(QStringLiteral("гипотенуза"));
     EXPECT_EQ(answer.SpellMarks(), (std::vector<SpellMark>{{0, 10, Kind::NotInDictionary}}));
-    EXPECT_EQ(answer.toolTip(), QStringLiteral("Слова «гипотенуза» нет в словаре: проверьте его, если это не термин."));
+    EXPECT_EQ(answer.toolTip(),
+              QStringLiteral("Слова «гипотенуза» нет в словаре: проверьте его, если это не термин."));
     answer.setText(QStringLiteral("кошка"));
     EXPECT_TRUE(answer.SpellMarks().empty());
     EXPECT_TRUE(answer.toolTip().isEmpty());

@@ -48,14 +48,13 @@ TEST_P(DictionaryInEncoding, KnowsItsWordsInEveryFormAndCapitalsAndEForYo) {
         const char* word;
         bool known;
     } cases[] = {
-        {"кошка", true},     {"кошку", true},   {"кошкой", true},  // a suffix of the affix file
-        {"Кошка", true},     {"КОШКА", true},                     // a lowercase word at a sentence's start, in capitals
-        {"Москва", true},    {"москва", false},                   // a name only capitalised
-        {"чёрный", true},    {"черный", true},  {"Черный", true},  // «е» for the dictionary's «ё»
-        {"ёлку", true},      {"елку", true},
-        {"карова", false},   {"кошк", false},   {"чорный", false},
-        {"ежик", false},                                          // no «ё» makes an unknown word known
-        {"", false},         {"\xD0", false},                     // nothing, and no UTF-8
+        {"кошка", true},  {"кошку", true},   {"кошкой", true},  // a suffix of the affix file
+        {"Кошка", true},  {"КОШКА", true},    // a lowercase word at a sentence's start, in capitals
+        {"Москва", true}, {"москва", false},  // a name only capitalised
+        {"чёрный", true}, {"черный", true},  {"Черный", true},  // «е» for the dictionary's «ё»
+        {"ёлку", true},   {"елку", true},    {"карова", false},
+        {"кошк", false},  {"чорный", false}, {"ежик", false},  // no «ё» makes an unknown word known
+        {"", false},      {"\xD0", false},                     // nothing, and no UTF-8
     };
     for (const auto& c : cases) EXPECT_EQ(checker->Knows(c.word), c.known) << c.word << " in " << GetParam();
 }
@@ -77,8 +76,8 @@ TEST_P(DictionaryInEncoding, SuggestsItsWordsInUtf8) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Encodings, DictionaryInEncoding, ::testing::Values("UTF-8", "KOI8-R", "microsoft-cp1251"),
-                         [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Encodings, DictionaryInEncoding,
+                         ::testing::Values("UTF-8", "KOI8-R", "microsoft-cp1251"), [](const auto& info) {
                              std::string name = info.param;
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
@@ -140,9 +139,9 @@ TEST(HunspellChecker, TheDictionaryIsLookedForInTheTestsFolderAloneWhenOneIsGive
     ScopedEnvironment none("CROSSWORD_DICTIONARY_DIR", "");
     ScopedEnvironment path("DICPATH", "/opt/a:/opt/b");
     ScopedEnvironment data("XDG_DATA_DIRS", "/usr/local/share:/usr/share");
-    EXPECT_EQ(DictionaryFolders(),
-              (std::vector<std::string>{"/opt/a", "/opt/b", "/usr/local/share/hunspell", "/usr/share/hunspell",
-                                        "/usr/share/myspell", "/usr/share/myspell/dicts"}));
+    EXPECT_EQ(DictionaryFolders(), (std::vector<std::string>{"/opt/a", "/opt/b", "/usr/local/share/hunspell",
+                                                             "/usr/share/hunspell", "/usr/share/myspell",
+                                                             "/usr/share/myspell/dicts"}));
 }
 
 class BaseFormsInEncoding : public ::testing::TestWithParam<const char*> {};
@@ -155,9 +154,9 @@ TEST_P(BaseFormsInEncoding, AreTheStemsAnAnswerCanBeFoldedEachOnceInTheListsOrde
     // Not «у» and «и» (short), «ДНК» (an abbreviation), «северо-запад» and
     // «Wi-Fi» (not only Russian letters), «высокопревосходительство» (24
     // letters); «елка» and the second «кошка» are already there.
-    const std::vector<std::u32string> expected{U"кошка",    U"корова",   U"елка",        U"москва",
-                                               U"сторона",  U"черный",   U"домашнее",    U"животное",
-                                               U"треугольник", U"теорема", U"угол",       U"кот"};
+    const std::vector<std::u32string> expected{U"кошка",       U"корова",  U"елка",     U"москва",
+                                               U"сторона",     U"черный",  U"домашнее", U"животное",
+                                               U"треугольник", U"теорема", U"угол",     U"кот"};
     EXPECT_EQ(words, expected) << GetParam();
 }
 

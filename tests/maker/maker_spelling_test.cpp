@@ -138,7 +138,8 @@ TEST(MakerSpelling, AnAnswerNotInTheDictionaryIsOnlyHintedAtAndTheCrosswordStill
     m.TypeInto(f.title, QStringLiteral("Геометрия"));
     m.TypeInto(f.keyword, QStringLiteral("гкк"));
     for (int r = 1; r <= 3; ++r) {
-        const QString answers[] = {QStringLiteral("гипотенуза"), QStringLiteral("кошка"), QStringLiteral("кашка")};
+        const QString answers[] = {QStringLiteral("гипотенуза"), QStringLiteral("кошка"),
+                                   QStringLiteral("кашка")};
         m.TypeInto(f.row(r).answer, answers[r - 1]);
         m.Key(Qt::Key_Tab);
         m.Type(QStringLiteral("Сторона"));
@@ -182,8 +183,9 @@ TEST(MakerSpelling, WithoutADictionaryNothingIsMarkedAndTheHelpSaysWhatToInstall
     EXPECT_TRUE(m.form().row(1).clue->SpellMarks().empty());
     EXPECT_TRUE(m.form().row(1).answer->toolTip().isEmpty());
     const QString help = HelpText(m);
-    EXPECT_TRUE(help.endsWith(QStringLiteral("Слова с ошибками не подчёркиваются: на компьютере нет русского "
-                                             "словаря Hunspell — установите пакет hunspell-ru.")))
+    EXPECT_TRUE(
+        help.endsWith(QStringLiteral("Слова с ошибками не подчёркиваются: на компьютере нет русского "
+                                     "словаря Hunspell — установите пакет hunspell-ru.")))
         << help.toStdString();
 }
 
