@@ -59,7 +59,7 @@ private:
 
     QPointer<QAction> undo_;
     QPointer<QAction> redo_;
-    FormSpelling* spelling_ = nullptr;
+    QPointer<FormSpelling> spelling_;  // the form's, which may go before its lines
     SpelledField field_ = SpelledField::Clue;
     std::vector<SpellMark> marks_;       // of the text as it is
     std::vector<SpellMark> shownMarks_;  // drawn: without the word being typed
