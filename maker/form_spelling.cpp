@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include "hunspell_checker.h"
 
 namespace crossword {
@@ -32,21 +34,23 @@ qsizetype WordEnd(const QString& text, qsizetype start) {
 }
 
 // The word as it is looked up: without stress marks; empty when it is not
-// one to look up (a Latin letter or a digit in it, a single letter, an
-// abbreviation in capitals).
+// one to look up: a single letter, an abbreviation in capitals, a word with
+// a digit or without a Russian letter. A Russian word with a Latin letter
+// in it (a key of the other layout) is looked up, and known by no dictionary.
 QString CheckedWord(QStringView word) {
     QString looked;
-    int letters = 0, capitals = 0;
+    int letters = 0, russian = 0, capitals = 0;
     for (QChar c : word) {
         if (c == Stress) continue;
+        if (c.isDigit()) return {};
         if (c != u'-') {
-            if (!IsRussian(c)) return {};
             ++letters;
-            capitals += IsRussianUpper(c) ? 1 : 0;
+            russian += IsRussian(c) ? 1 : 0;
+            capitals += c.isUpper() ? 1 : 0;
         }
         looked += c;
     }
-    if (letters < 2 || capitals == letters) return {};
+    if (russian == 0 || letters < 2 || capitals == letters) return {};
     return looked;
 }
 

@@ -57,9 +57,9 @@ public:
     QString Unavailable() const { return unavailable_; }
 
     // The words of the text that the dictionary does not know, from the
-    // left. A clue: each Russian word of two letters or more (Misspelt);
-    // words with Latin letters or digits, and abbreviations in capitals,
-    // are passed over. An answer: the whole answer (NotInDictionary) when it
+    // left. A clue: each Russian word of two letters or more (Misspelt), a
+    // Latin letter typed into one too; words of Latin letters, words with
+    // digits and abbreviations in capitals are passed over. An answer: the whole answer (NotInDictionary) when it
     // is of lowercase Russian letters, as the form wants it, known also as a
     // name («москва») or an abbreviation («днк»). None until ready.
     std::vector<SpellMark> Marks(const QString& text, SpelledField field);

@@ -67,6 +67,7 @@ TEST(FormSpelling, MarksTheCluesRussianWordsTheDictionaryDoesNotKnow) {
         {u"Домашнее живтное.", {{9, 7, Kind::Misspelt}}},
         {u"кошка, кашка и кошка", {{7, 5, Kind::Misspelt}}},       // «и»: one letter
         {u"Wi-Fi, сеть2, H2O, ДНК и РНК", {}},                     // Latin letters, digits, abbreviations
+        {u"кoшка и кошка", {{0, 5, Kind::Misspelt}}},              // a Latin «o» in a Russian word
         {u"ко\u0301шка и за\u0301мок", {{9, 6, Kind::Misspelt}}},  // the stress mark in the word
         {u"северо-запад и юго-восток", {{15, 10, Kind::Misspelt}}},
         {u"Кот - зверь", {{0, 3, Kind::Misspelt}, {6, 5, Kind::Misspelt}}},  // a dash between words
@@ -112,7 +113,6 @@ TEST(FormSpelling, LooksEachWordUpOnceAndAKeystrokeOnlyTheWordItChanged) {
     EXPECT_EQ(list->lookups, 3);
     spelling.Marks(QStringLiteral("Домашнее живтное и кошка"), SpelledField::Clue);
     EXPECT_EQ(list->lookups, 3);
-    spelling.Marks(QStringLiteral("Домашнее живтное и кошкa"), SpelledField::Clue);  // Latin «a»: passed over
     spelling.Marks(QStringLiteral("Домашнее животное и кошка"), SpelledField::Clue);
     EXPECT_EQ(list->lookups, 4);
 }
