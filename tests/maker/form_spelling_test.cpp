@@ -204,5 +204,20 @@ TEST(FormLineEdit, AnAnswerNotInTheDictionaryGetsADottedGreyLineAndATip) {
     EXPECT_TRUE(answer.toolTip().isEmpty());
 }
 
+TEST(FormLineEdit, MarksTheTextShownBeforeTheDictionaryOnceItIsReadAndKeepsTheSelection) {
+    FormSpelling spelling(nullptr, Giving());
+    FormLineEdit clue;
+    clue.SetSpelling(&spelling, SpelledField::Clue);
+    clue.setText(QStringLiteral("Домашнее живтное, кот"));
+    EXPECT_TRUE(clue.SpellMarks().empty());
+    Read(spelling);
+    EXPECT_EQ(clue.SpellMarks(), (std::vector<SpellMark>{{9, 7, Kind::Misspelt}, {18, 3, Kind::Misspelt}}));
+    // Drawing the marks again as the cursor moves leaves what is selected.
+    clue.setSelection(0, 8);
+    clue.setSelection(2, 12);
+    EXPECT_EQ(clue.selectedText(), QStringLiteral("машнее живтн"));
+    EXPECT_EQ(clue.text(), QStringLiteral("Домашнее живтное, кот"));
+}
+
 }  // namespace
 }  // namespace crossword
