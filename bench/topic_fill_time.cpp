@@ -1,12 +1,14 @@
 // The word assistant's answers: «Подобрать» over a long topic list (the
 // rows of a ten-letter keyword filled from 2,000 words), and the keywords
-// suggested over a dictionary's worth of words. Wall time per answer.
+// suggested over the system's Russian dictionary (hunspell-ru's base forms)
+// for a list of 200 of its words. Wall time per answer.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <string>
 #include <vector>
 
+#include "dictionary_words.h"
 #include "keyword_suggestions.h"
 #include "maker_form.h"
 #include "topic_fill.h"
@@ -55,11 +57,19 @@ void ParseTwoThousandWordList(benchmark::State& state) {
 }
 BENCHMARK(ParseTwoThousandWordList)->Unit(benchmark::kMillisecond);
 
-void SuggestKeywordsOverADictionary(benchmark::State& state) {
-    const auto list = crossword::ParseTopicList(ListText(Words(200, 2)));
-    const crossword::WordTable dictionary(Words(static_cast<std::size_t>(state.range(0)), 3));
+void SuggestKeywordsOverTheDictionary(benchmark::State& state) {
+    std::vector<std::u32string> words = crossword::DictionaryBaseForms();
+    if (words.empty()) {
+        state.SkipWithError("no Russian dictionary (hunspell-ru) on this system");
+        return;
+    }
+    // A topic's list: every so many of the dictionary's words, spread over it.
+    std::vector<std::u32string> topic;
+    for (std::size_t i = 0; i < words.size() && topic.size() < 200; i += words.size() / 200) topic.push_back(words[i]);
+    const auto list = crossword::ParseTopicList(ListText(topic));
+    const crossword::WordTable dictionary(std::move(words));
     for (auto _ : state) benchmark::DoNotOptimize(crossword::SuggestKeywords(list, &dictionary));
 }
-BENCHMARK(SuggestKeywordsOverADictionary)->Arg(150000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SuggestKeywordsOverTheDictionary)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -172,6 +172,8 @@ void MakerDocument::Reload(std::string_view bytes) {
     saved_ = state_;
 }
 
+void MakerDocument::EndTyping() { typing_.reset(); }
+
 void MakerDocument::ClearRow(int row) {
     if (!IsRow(row)) return;
     Edit(std::nullopt, [&](State& s) { s.form.row(row) = MakerRow{}; });

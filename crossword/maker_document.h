@@ -77,6 +77,10 @@ public:
     // The file changed on disk: its text becomes the document, as one step
     // of the history (undone, the form comes back as it was), and is saved.
     void Reload(std::string_view bytes);
+    // The next edit is a step of its own, even of the text last typed into:
+    // before and after a text changed other than by typing (a word replaced
+    // from a menu), so that one undo takes back that change alone.
+    void EndTyping();
     bool CanUndo() const;
     bool CanRedo() const;
     void Undo();

@@ -1,11 +1,18 @@
 // A line of the maker's form. Undo and redo are the window's, over the
-// whole form: the line leaves their keys and menu entries to it.
+// whole form: the line leaves their keys and menu entries to it. An answer's
+// or a clue's line marks the words the dictionary does not know and offers
+// its words for them at the top of its context menu.
 #pragma once
 
 #include <QLineEdit>
 #include <QPointer>
 
+#include <vector>
+
+#include "form_spelling.h"
+
 class QAction;
+class QMenu;
 
 namespace crossword {
 
@@ -21,14 +28,42 @@ public:
     // shows that already. True when the text changed.
     bool ShowText(const QString& text);
 
+    // The line's words checked as the field's. Misspelt words are
+    // underlined with a red wave, an answer not in the dictionary with a
+    // grey dotted line and a tool tip; the word just typed, ending at the
+    // cursor of the focused line, waits until the cursor leaves it.
+    void SetSpelling(FormSpelling* spelling, SpelledField field);
+    // The words marked as the line draws them now.
+    const std::vector<SpellMark>& SpellMarks() const { return shownMarks_; }
+    // The context menu's entries for the word at `position`: the
+    // suggestions (or «Нет вариантов»), then a separator; none for a
+    // position in no marked word. Each entry replaces the word.
+    void AddSuggestions(QMenu& menu, int position);
+
+signals:
+    // A suggestion chosen for a word: the line's whole text with it, to
+    // become one step of the form's history.
+    void spellingCorrected(const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void UpdateSpelling();
+    void DrawMarks();
+
     QPointer<QAction> undo_;
     QPointer<QAction> redo_;
+    QPointer<FormSpelling> spelling_;  // the form's, which may go before its lines
+    SpelledField field_ = SpelledField::Clue;
+    std::vector<SpellMark> marks_;       // of the text as it is
+    std::vector<SpellMark> shownMarks_;  // drawn: without the word being typed
+    bool composing_ = false;             // an input method's text not yet committed
 };
 
 }  // namespace crossword

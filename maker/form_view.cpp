@@ -5,11 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "error_note.h"
 #include "form_line_edit.h"
+#include "form_spelling.h"
 #include "key_letter_strip.h"
 #include "maker_keyword.h"
 #include "qt_text.h"
@@ -41,7 +43,7 @@ QString Letter(char32_t c) { return ToQString(std::u32string(1, c)); }
 
 }  // namespace
 
-MakerFormView::MakerFormView(QWidget* parent) : QWidget(parent) {
+MakerFormView::MakerFormView(QWidget* parent) : QWidget(parent), spelling_(new FormSpelling(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(CreateHeader());
     layout->addWidget(CreateRows());
@@ -171,6 +173,21 @@ void MakerFormView::CreateRow(QGridLayout* grid, int r, const RowIcons& icons) {
     connect(w.answerNote, &ErrorNote::fixClicked, this, [this, r] { emit fixLettersClicked(r); });
     for (FormLineEdit* edit : {w.answer, w.clue})
         connect(edit, &QLineEdit::returnPressed, this, [this, edit] { NextOnEnter(edit); });
+    w.answer->SetSpelling(spelling_, SpelledField::Answer);
+    w.clue->SetSpelling(spelling_, SpelledField::Clue);
+    connect(w.answer, &FormLineEdit::spellingCorrected, this, [this, r](const QString& t) {
+        emit spellingCorrected({Kind::Answer, r}, t);
+    });
+    connect(w.clue, &FormLineEdit::spellingCorrected, this, [this, r](const QString& t) {
+        emit spellingCorrected({Kind::Clue, r}, t);
+    });
+}
+
+void MakerFormView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The dictionary once the window is up: its start waits for nothing.
+    if (spelling_->state() == FormSpelling::State::NotStarted)
+        QTimer::singleShot(0, spelling_, &FormSpelling::Load);
 }
 
 void MakerFormView::SetHistoryActions(QAction* undo, QAction* redo) {

@@ -22,6 +22,7 @@ namespace crossword {
 
 class ErrorNote;
 class FormLineEdit;
+class FormSpelling;
 class KeyLetterStrip;
 
 class MakerFormView : public QWidget {
@@ -31,6 +32,8 @@ public:
 
     // The window's undo and redo, for the fields' context menus.
     void SetHistoryActions(QAction* undo, QAction* redo);
+    // The spelling of the answers and clues; its dictionary is read once the form is first shown.
+    FormSpelling& spelling() const { return *spelling_; }
 
     // Shows the document, its errors and its warnings. Returns the first
     // field whose text this changed (after an undo, say), or null.
@@ -77,8 +80,13 @@ signals:
     void moveRowClicked(int row, int delta);
     void clearRowClicked(int row);
     void fixLettersClicked(int row);  // row 0: the keyword
+    // An answer's or a clue's word replaced from its context menu: the field's whole new text.
+    void spellingCorrected(MakerField field, const QString& text);
     void commentOutLinesClicked();
     void currentRowChanged(int row);
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::pair<FormLineEdit*, ErrorNote*> FieldWidgets(MakerField field) const;
@@ -94,6 +102,7 @@ private:
     void NextOnEnter(FormLineEdit* from);
     void ShowCurrentRow();
 
+    FormSpelling* spelling_;
     QGridLayout* rowsGrid_ = nullptr;
     std::array<int, RowCount> answerNoteSpan_{};
     int currentRow_ = 0;

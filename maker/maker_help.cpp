@@ -1,11 +1,20 @@
 #include "maker_help.h"
 
+#include <QString>
+
 #include "plain_message.h"
 #include "program_info.h"
 
 namespace crossword {
 
-void ShowMakerHelp(QWidget* parent) {
+void ShowMakerHelp(QWidget* parent, const QString& noSpelling) {
+    const QString spelling =
+        noSpelling.isEmpty()
+            ? QStringLiteral(
+                  "Слова описаний, которых нет в словаре, подчёркнуты красной волной: щелчок правой кнопкой "
+                  "предложит варианты. Ответ, которого нет в словаре, подчёркнут серым пунктиром — это лишь "
+                  "подсказка: терминов предмета в словаре может и не быть.")
+            : noSpelling;
     ShowPlainMessage(
         parent, QMessageBox::Information, QStringLiteral("Как составить кроссворд"),
         QStringLiteral(
@@ -27,7 +36,8 @@ void ShowMakerHelp(QWidget* parent) {
             "ключевое слово и нажмите «Подобрать» (Ctrl+M): пустые строки получат слова с нужными "
             "буквами и их описания. Если для буквы слова нет, панель скажет, какое слово добавить. "
             "«Предложить ключевое слово» покажет слова, для всех букв которых в списке есть ответы.\n\n"
-            "Enter переходит к следующей строке, Alt и цифра — к строке с этим номером."));
+            "Enter переходит к следующей строке, Alt и цифра — к строке с этим номером.\n\n") +
+            spelling);
 }
 
 void ShowMakerAbout(QWidget* parent) {

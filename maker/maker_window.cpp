@@ -28,6 +28,7 @@
 #include "file_name.h"
 #include "form_errors.h"
 #include "form_line_edit.h"
+#include "form_spelling.h"
 #include "form_view.h"
 #include "maker_help.h"
 #include "maker_preview.h"
@@ -189,7 +190,8 @@ void MakerWindow::CreateActions() {
     helpAction_ = action(QStringLiteral("&Как составить кроссворд"),
                          ThemeIcon("help-contents", QStyle::SP_DialogHelpButton),
                          {QKeySequence::HelpContents}, nullptr);
-    connect(helpAction_, &QAction::triggered, this, [this] { ShowMakerHelp(this); });
+    connect(helpAction_, &QAction::triggered, this,
+            [this] { ShowMakerHelp(this, form_->spelling().Unavailable()); });
     aboutAction_ = action(QStringLiteral("&О программе"), {}, {}, nullptr);
     connect(aboutAction_, &QAction::triggered, this, [this] { ShowMakerAbout(this); });
 }
@@ -300,6 +302,16 @@ void MakerWindow::ConnectForm() {
     connect(f, &MakerFormView::clearRowClicked, this, [this](int r) {
         RowTyped(r);
         EditDocument([&](MakerDocument& d) { d.ClearRow(r); });
+    });
+    connect(f, &MakerFormView::spellingCorrected, this, [this](MakerField field, const QString& t) {
+        // One step of its own: no typing before or after it merges into it.
+        RowTyped(field.row);
+        document_.EndTyping();
+        EditDocument([&](MakerDocument& d) {
+            if (field.kind == MakerField::Kind::Answer) d.SetAnswer(field.row, ToU32(t));
+            if (field.kind == MakerField::Kind::Clue) d.SetClue(field.row, ToU32(t));
+        });
+        document_.EndTyping();
     });
     connect(f, &MakerFormView::fixLettersClicked, this,
             [this](int r) { EditDocument([&](MakerDocument& d) { d.FixLetters(r); }); });

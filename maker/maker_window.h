@@ -90,8 +90,8 @@ public:
     void FillFromTopics();
     // A menu of the keywords the list can carry: one chosen is typed and its rows filled.
     void SuggestKeywords();
-    // Where keywords are sought besides the list (the system's dictionary);
-    // none by default.
+    // Where keywords are sought besides the list: by default the system's
+    // Russian dictionary, read when first asked for.
     void SetDictionary(std::shared_ptr<const WordSource> dictionary);
     // The last menu of suggested keywords, while it is open.
     QMenu* suggestionsMenu() const { return lastSuggestions_; }
@@ -223,6 +223,7 @@ private:
     QDockWidget* topicsDock_ = nullptr;
     bool topicsDockOffered_ = false;  // shown once by itself, for a list the crossword has
     std::shared_ptr<const WordSource> dictionary_;
+    bool dictionarySought_ = false;  // the system's dictionary read, or found missing
     QPointer<QMenu> lastSuggestions_;
     QSplitter* splitter_ = nullptr;
     QLabel* verdict_ = nullptr;

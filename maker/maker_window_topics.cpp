@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "dictionary_words.h"
 #include "file_name.h"
 #include "form_line_edit.h"
 #include "form_view.h"
@@ -79,7 +81,10 @@ void MakerWindow::ShowTopics() {
     suggestAction->setEnabled(topics_->suggestButton->isEnabled());
 }
 
-void MakerWindow::SetDictionary(std::shared_ptr<const WordSource> dictionary) { dictionary_ = std::move(dictionary); }
+void MakerWindow::SetDictionary(std::shared_ptr<const WordSource> dictionary) {
+    dictionary_ = std::move(dictionary);
+    dictionarySought_ = true;
+}
 
 void MakerWindow::OpenTopicList() {
     const QString folder = path_.isEmpty() ? DefaultFolder() : QFileInfo(path_).absolutePath();
@@ -147,6 +152,14 @@ void MakerWindow::ShowFill(const TopicFill& fill) {
 }
 
 void MakerWindow::SuggestKeywords() {
+    if (!dictionarySought_) {
+        // Read when first asked for: some 50 ms, which the teacher waits once.
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        if (auto words = DictionaryBaseForms(); !words.empty())
+            dictionary_ = std::make_shared<WordTable>(std::move(words));
+        dictionarySought_ = true;
+        QGuiApplication::restoreOverrideCursor();
+    }
     const auto suggestions = crossword::SuggestKeywords(topics_->Words(), dictionary_.get());
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);

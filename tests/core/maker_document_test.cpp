@@ -814,6 +814,25 @@ TEST(MakerUndo, TypingInOneFieldIsOneStepUntilAnotherFieldOrEditComes) {
     EXPECT_EQ(MarkedRows(d), "");
 }
 
+TEST(MakerUndo, AnEditBetweenEndsOfTypingIsAStepOfItsOwnInTheSameField) {
+    MakerDocument d;
+    Type("Домашнее живтное", [&](std::u32string_view t) { d.SetClue(1, t); });
+    // A word replaced from the field's menu.
+    d.EndTyping();
+    d.SetClue(1, U"Домашнее животное");
+    d.EndTyping();
+    d.SetClue(1, U"Домашнее животное.");  // typing on
+    d.SetClue(1, U"Домашнее животное. Ест");
+
+    d.Undo();
+    EXPECT_EQ(Utf8(d.Row(1).clue), "Домашнее животное");
+    d.Undo();
+    EXPECT_EQ(Utf8(d.Row(1).clue), "Домашнее живтное");
+    d.Undo();
+    EXPECT_EQ(Utf8(d.Row(1).clue), "");
+    EXPECT_FALSE(d.CanUndo());
+}
+
 TEST(MakerUndo, ANewEditClearsTheRedoneStepsAndAnEditOfNothingIsNoStep) {
     MakerDocument d;
     d.SetTitle(U"а");

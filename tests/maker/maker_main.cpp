@@ -1,5 +1,5 @@
 // Runs the maker's tests inside a QApplication on the offscreen platform,
-// with settings and a documents folder of their own, and Qt's texts in
+// with settings, a documents folder and a dictionary of their own, and Qt's texts in
 // Russian as the program has them.
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     QTemporaryDir home;
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
+    // The dictionary of a few words the spelling tests know, whatever the system has.
+    qputenv("CROSSWORD_DICTIONARY_DIR", SPELLING_DICTIONARY_DIR);
     QApplication application(argc, argv);
     const auto translation = crossword::InstallQtTranslation();
     return RUN_ALL_TESTS();

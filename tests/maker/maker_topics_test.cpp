@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 #include "keyword_suggestions.h"
@@ -137,6 +138,21 @@ TEST(MakerTopics, ASuggestedKeywordChosenIsTypedAndItsRowsFilledInOneStep) {
     m.window->Undo();
     EXPECT_EQ(m.window->document().Keyword(), U"");
     EXPECT_EQ(Answers(m.window->document()), QString());
+}
+
+TEST(MakerTopics, KeywordsComeFromTheSystemsDictionaryToo) {
+    MakerDriver m;  // the tests' dictionary: a few words, «угол» among them
+    m.window->topicsAction->trigger();
+    m.window->topics().list->setPlainText(
+        QStringLiteral("луна — спутник\nгора — высокая\nокно — в доме\nлес — деревья\n"));
+    m.window->SuggestKeywords();
+    QMenu* menu = m.window->suggestionsMenu();
+    ASSERT_NE(menu, nullptr);
+    QStringList entries;
+    for (QAction* a : menu->actions()) entries << a->text();
+    menu->close();
+    EXPECT_TRUE(entries.filter(QRegularExpression(QStringLiteral("^угол — ширина"))).size() == 1)
+        << entries.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -439,9 +439,13 @@ contents() {
         names+="$package "
         installed_satisfies "$package" "$op" "$ver" || fail "'$relation' does not hold on this machine"
     done < <(sed 's/, /\n/g' <<<"$depends")
-    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb-randr0 libx11-6 fonts-liberation2 qt6-translations-l10n; do
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb-randr0 libx11-6 libhunspell-1.7-0 fonts-liberation2 qt6-translations-l10n; do
         [[ $names == *" $package "* ]] || fail "Depends lacks $package"
     done
+    # The maker's Russian dictionary: recommended, the maker works without it.
+    local recommends
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    [ "$recommends" = "hunspell-ru" ] || fail "Recommends is '$recommends', expected 'hunspell-ru'"
 
     local root=$out/extracted
     rm -rf "$root"
