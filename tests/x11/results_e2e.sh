@@ -45,6 +45,7 @@ start_x_server xvfb
 setxkbmap -layout us,ru || fail "setxkbmap could not add the Russian layout"
 
 records_in() { find "$1" -maxdepth 1 -name '*.crossword-result' 2>/dev/null; }
+record_text() { cat "$(records_in "$1")" 2>/dev/null; }  # of the one record in folder $1
 record_count() { records_in "$1" | wc -l; }
 # The one record in folder $1 has the line $2 (an extended regular expression, whole).
 record_says() {
@@ -57,7 +58,7 @@ expect_record() {  # FOLDER LINE...
     shift
     for line in "$@"; do
         eventually record_says "$folder" "$line" ||
-            fail "the record in $folder lacks «$line»: $(cat $(records_in "$folder") 2>/dev/null)"
+            fail "the record in $folder lacks «$line»: $(record_text "$folder")"
     done
 }
 
@@ -131,20 +132,20 @@ record)
         "computer: $(hostname)" "login: $(id -un)" 'title: Кроссворд "  Зелмарит"' 'sha256: [0-9a-f]{64}' \
         'started: [0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z' 'ending: playing' 'row 1: -' 'row 10: -'
     expect "the sha256 of the built-in crossword's file" \
-        "sha256: $("$program" --example | sha256sum | cut -d' ' -f1)" "$(grep '^sha256:' $(records_in "$results"))"
+        "sha256: $("$program" --example | sha256sum | cut -d' ' -f1)" "$(record_text "$results" | grep '^sha256:')"
     xdotool type --delay 0 пифагор
     expect_record "$results" 'row 1: [0-9]+' 'row 2: -'
     # The hint of the row last typed in.
     open_hint
     expect_record "$results" 'row 1: [0-9]+ hint' 'row 2: -'
     sleep 0.3
-    before=$(cat $(records_in "$results"))
+    before=$(record_text "$results")
     kill -KILL "$program_pid"
     wait_for_exit
     expect "the exit code" 137 "$exit_code"
-    expect "the record after kill -9" "$before" "$(cat $(records_in "$results"))"
+    expect "the record after kill -9" "$before" "$(record_text "$results")"
     expect_record "$results" 'ending: playing'
-    grep -q '^ended:' $(records_in "$results") && fail "a killed attempt has an end"
+    record_text "$results" | grep -q '^ended:' && fail "a killed attempt has an end"
     expect "the temporary files left" "" "$(find "$results" -name '.*' -type f)"
     ;;
 endings)
