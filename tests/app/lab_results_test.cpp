@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -101,8 +102,8 @@ TEST_F(LabResultsFiles, KeptAtHomeWhileTheFolderFailsThenInTheFolderAlone) {
     results.Start(QStringLiteral("Анна"), QStringLiteral("5Б"));  // the folder is not there
     const QString name = QFile::decodeName(results.FileName().c_str());
     EXPECT_TRUE(IsRecordFileName(results.FileName()));
-    ASSERT_EQ(Records(kept), QStringList{name});
-    ASSERT_TRUE(Read(QDir(kept).filePath(name)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Records(kept) == QStringList{name}; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Read(QDir(kept).filePath(name)).has_value(); }, 10000));
     EXPECT_EQ(Read(QDir(kept).filePath(name))->Ending, AttemptEnding::Playing);
 
     ASSERT_TRUE(QDir().mkpath(share));
@@ -115,25 +116,31 @@ TEST_F(LabResultsFiles, KeptAtHomeWhileTheFolderFailsThenInTheFolderAlone) {
     EXPECT_EQ(record->CrosswordSha256, std::string(64, 'a'));
     EXPECT_EQ(record->Ending, AttemptEnding::EndedBefore);
     EXPECT_EQ(record->Rows.size(), 10u);
+
+    results.Checked(PlayState{});
+    results.End();
+    EXPECT_EQ(Read(QDir(share).filePath(name))->Ending, AttemptEnding::EndedBefore)
+        << "nothing after the end";
 }
 
 TEST_F(LabResultsFiles, ALaterStartMovesOnlyRecordsAndOnlyWhereTheFolderTakesThem) {
     ASSERT_TRUE(QDir().mkpath(kept));
     const QString record = QStringLiteral("pc_u_20270102-081500_1.crossword-result");
-    const QByteArray text = QByteArray::fromStdString(
-        RecordText(ResultRecord{"Анна", "5Б", "pc", "u", "т", "", 1, 0, AttemptEnding::Playing, 0, {}}));
+    ResultRecord kept_record;
+    kept_record.Pupil = "Анна";
+    kept_record.Class = "5Б";
+    const QByteArray text = QByteArray::fromStdString(RecordText(kept_record));
     ASSERT_TRUE(Write(QDir(kept).filePath(record), text));
     ASSERT_TRUE(Write(QDir(kept).filePath(QStringLiteral(".pc_u.crossword-result.123.tmp")), "half"));
     ASSERT_TRUE(Write(QDir(kept).filePath(QStringLiteral("notes.txt")), "notes"));
     ASSERT_TRUE(Write(QDir(kept).filePath(QStringLiteral("big.crossword-result")),
                       QByteArray(MaxResultRecordBytes + 1, 'x')));
 
-    LabResults results(Path(share), BuiltInPuzzle, "");
-    results.MoveKeptRecords();  // no folder yet
+    LabResults(Path(share), BuiltInPuzzle, "").End();  // a start left at the name, with no folder yet
     EXPECT_EQ(QDir(kept).entryList(QDir::Files | QDir::Hidden).size(), 4);
 
     ASSERT_TRUE(QDir().mkpath(share));
-    results.MoveKeptRecords();
+    LabResults(Path(share), BuiltInPuzzle, "").End();
     EXPECT_EQ(Records(share), QStringList{record});
     QFile moved(QDir(share).filePath(record));
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
