@@ -41,6 +41,9 @@ std::vector<std::string> RecordFilesIn(const std::string& folder) {
 }  // namespace
 
 struct RecordWriter::Shared {
+    Shared(std::string folder, std::string keptFolder)
+        : folder(std::move(folder)), keptFolder(std::move(keptFolder)) {}
+
     const std::string folder, keptFolder;
     std::mutex mutex;
     std::condition_variable changed;
