@@ -32,6 +32,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
          version = false, optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
     std::optional<std::string_view> keyword, title, credit;  // --make's
+    std::optional<std::string_view> results;
+    bool noResults = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -58,6 +60,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if (check) return Usage("«--check» указан дважды");
             check = true;
             files.push_back(arg.substr(8));
+        } else if (arg == "--results" || arg.starts_with("--results=")) {
+            if (results) return Usage("«--results» указан дважды");
+            if (arg == "--results" && i + 1 == argc)
+                return Usage("после «--results» нужна папка для результатов");
+            results = arg == "--results" ? std::string_view(argv[++i]) : arg.substr(10);
+            if (results->empty()) return Usage("пустое имя папки для результатов");
+        } else if (arg == "--no-results") {
+            noResults = true;
         } else if (arg == "--edit") {
             if (edit) return Usage("«--edit» указан дважды");
             edit = true;
@@ -121,6 +131,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (output && output->empty()) return Usage(html ? "пустое имя страницы" : "пустое имя файла после «-o»");
     if (make && keyword->empty()) return Usage("пустое ключевое слово после «--make»");
     if (touch && (check || example || print || make)) return Usage("«" + std::string(*touch) + "» — только для игры");
+    if (results && noResults) return Usage("«--results» и «--no-results» вместе");
+    if ((results || noResults) && (check || example || print || edit || make))
+        return Usage(results ? "«--results» — только для игры" : "«--no-results» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
@@ -137,11 +150,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (title) command.Title = *title;
     if (credit) command.Credit = *credit;
     if (touch) command.Pad = *touch == "--touch" ? CommandLine::Touch::Shown : CommandLine::Touch::Hidden;
+    if (results) command.Results = *results;
+    command.NoResults = noResults;
     return command;
 }
 
 std::string HelpText() {
     return "Использование: crossword [ФАЙЛ]\n"
+           "  или:          crossword --results ПАПКА [ФАЙЛ]\n"
            "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
@@ -176,6 +192,11 @@ std::string HelpText() {
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
            "  --no-touch      не показывать букв для касания и на сенсорном экране\n"
+           "  --results ПАПКА  компьютерный класс: спросить имя и класс ученика и записывать\n"
+           "                  его результат в ПАПКУ (обычно общую папку класса); так и без\n"
+           "                  параметра, если папка указана в crossword-zelmarit/lab.conf\n"
+           "  --no-results    не спрашивать имени и не записывать результата, что бы ни\n"
+           "                  говорил lab.conf (так играет конструктор)\n"
            "  --              конец параметров: дальше имя файла, даже если оно начинается с «-»\n"
            "  -h, --help      показать эту справку и выйти\n"
            "      --version   показать версию и выйти\n"
