@@ -86,19 +86,31 @@ int CannotWrite(const std::string& output, const std::string& why) {
     return ExitUsage;
 }
 
+// The crossword file a command that writes its output reads, when it names
+// one: false, with the exit status, when the file cannot be read or is the
+// output itself (`what` is written instead, in another file).
+bool ReadCommandsFile(const CommandLine& command, std::string_view what, std::optional<LessonFile>& lesson,
+                      int& status) {
+    if (command.File.empty()) return true;
+    lesson = ReadLessonFile(command.File);
+    if (!lesson->Readable()) {
+        std::fputs(lesson->ReadFailureLine().c_str(), stderr);
+        status = lesson->ExitStatus();
+        return false;
+    }
+    std::error_code error;
+    if (std::filesystem::equivalent(command.File, command.Output, error)) {
+        status = CannotWrite(command.Output,
+                             "это сам файл кроссворда: " + std::string(what) + " записывается в другой файл");
+        return false;
+    }
+    return true;
+}
+
 // The worksheet of the file's crossword, or of the built-in one, as a PDF.
 int PrintWorksheet(const CommandLine& command, char* argv[]) {
     std::optional<LessonFile> lesson;
-    if (!command.File.empty()) {
-        lesson = ReadLessonFile(command.File);
-        if (!lesson->Readable()) {
-            std::fputs(lesson->ReadFailureLine().c_str(), stderr);
-            return lesson->ExitStatus();
-        }
-        std::error_code error;
-        if (std::filesystem::equivalent(command.File, command.Output, error))
-            return CannotWrite(command.Output, "это сам файл кроссворда: PDF записывается в другой файл");
-    }
+    if (int status = ExitOk; !ReadCommandsFile(command, "PDF", lesson, status)) return status;
     std::optional<QString> failure;
     RunWithoutDisplay(argv, [&] {
         if (lesson) MeasureTexts(*lesson);
@@ -129,16 +141,8 @@ int WriteWebPageOf(const CommandLine& command, char* argv[]) {
         return ExitUsage;
     }
     std::optional<LessonFile> lesson;
-    if (!command.File.empty()) {
-        lesson = ReadLessonFile(command.File);
-        if (!lesson->Readable()) {
-            std::fputs(lesson->ReadFailureLine().c_str(), stderr);
-            return lesson->ExitStatus();
-        }
-        std::error_code error;
-        if (std::filesystem::equivalent(command.File, command.Output, error))
-            return CannotWrite(command.Output,
-                               "это сам файл кроссворда: страница записывается в другой файл");
+    if (int status = ExitOk; !ReadCommandsFile(command, "страница", lesson, status)) return status;
+    if (lesson) {
         RunWithoutDisplay(argv, [&] { MeasureTexts(*lesson); });
         std::fputs(lesson->FullReport().c_str(), stderr);
         if (!lesson->Errors.empty()) return lesson->ExitStatus();

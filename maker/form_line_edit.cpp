@@ -7,13 +7,11 @@
 #include <QMenu>
 #include <QTextCharFormat>
 
+#include "window_history.h"
+
 namespace crossword {
 
 namespace {
-
-bool HistoryKey(const QKeyEvent& event) {
-    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
-}
 
 const QColor MisspeltColour(220, 0, 0);
 
@@ -98,22 +96,7 @@ void FormLineEdit::focusOutEvent(QFocusEvent* event) {
     UpdateSpelling();
 }
 
-bool FormLineEdit::event(QEvent* event) {
-    // Not taken as the line's own: the window's shortcut gets the key.
-    if (event->type() == QEvent::ShortcutOverride && HistoryKey(*static_cast<QKeyEvent*>(event))) {
-        event->ignore();
-        return true;
-    }
-    return QLineEdit::event(event);
-}
-
-void FormLineEdit::keyPressEvent(QKeyEvent* event) {
-    if (HistoryKey(*event)) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
+bool FormLineEdit::event(QEvent* event) { return LeaveHistoryKey(*event) || QLineEdit::event(event); }
 
 void FormLineEdit::AddSuggestions(QMenu& menu, int position) {
     if (!spelling_) return;
@@ -148,12 +131,7 @@ void FormLineEdit::AddSuggestions(QMenu& menu, int position) {
 void FormLineEdit::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const QList<QAction*> own = menu->actions();
-    if (own.size() >= 2 && undo_ && redo_) {
-        menu->insertActions(own[0], {undo_.data(), redo_.data()});
-        menu->removeAction(own[0]);
-        menu->removeAction(own[1]);
-    }
+    UseWindowHistory(*menu, undo_, redo_);
     AddSuggestions(*menu, event->reason() == QContextMenuEvent::Mouse ? cursorPositionAt(event->pos())
                                                                       : cursorPosition());
     menu->popup(event->globalPos());

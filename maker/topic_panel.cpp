@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -15,14 +14,11 @@
 #include "maker_messages.h"
 #include "qt_text.h"
 #include "russian_plural.h"
+#include "window_history.h"
 
 namespace crossword {
 
 namespace {
-
-bool HistoryKey(const QKeyEvent& event) {
-    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo);
-}
 
 // The list's field: its undo and redo are the window's, as the form's lines' are.
 class TopicListEdit : public QPlainTextEdit {
@@ -34,29 +30,11 @@ public:
     }
 
 protected:
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride && HistoryKey(*static_cast<QKeyEvent*>(event))) {
-            event->ignore();
-            return true;
-        }
-        return QPlainTextEdit::event(event);
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (HistoryKey(*event)) {
-            event->ignore();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
+    bool event(QEvent* event) override { return LeaveHistoryKey(*event) || QPlainTextEdit::event(event); }
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu(event->pos());
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        const QList<QAction*> own = menu->actions();
-        if (own.size() >= 2 && undo_ && redo_) {
-            menu->insertActions(own[0], {undo_.data(), redo_.data()});
-            menu->removeAction(own[0]);
-            menu->removeAction(own[1]);
-        }
+        UseWindowHistory(*menu, undo_, redo_);
         menu->popup(event->globalPos());
     }
 

@@ -70,6 +70,23 @@ TEST(MakerTopics, APastedListFillsTheKeywordsRowsAndTheCrosswordPlays) {
     EXPECT_EQ(panel.list->toPlainText(), OpticsList);
 }
 
+TEST(MakerTopics, UndoInTheListIsTheWindowsOverTheWholeForm) {
+    MakerDriver m;
+    m.window->topicsAction->trigger();
+    TopicPanel& panel = m.window->topics();
+    m.TypeInto(m.form().title, QStringLiteral("Тема"));
+    panel.list->setFocus(Qt::MouseFocusReason);
+    m.Type(QStringLiteral("кит"));
+    ASSERT_EQ(m.window->document().Topics(), "кит");
+    m.Key(Qt::Key_Z, {}, Qt::ControlModifier);
+    EXPECT_EQ(m.window->document().Topics(), "") << "the typing in the list is one step";
+    EXPECT_EQ(panel.list->toPlainText(), QString());
+    m.Key(Qt::Key_Z, {}, Qt::ControlModifier);
+    EXPECT_EQ(m.window->document().Title(), U"") << "then the title's, from the list too";
+    m.Key(Qt::Key_Z, {}, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(m.window->document().Title(), U"Тема");
+}
+
 TEST(MakerTopics, ABlockedLetterKeepsItsRowAndIsNamedWithWhatToAdd) {
     MakerDriver m;
     m.window->topicsAction->trigger();
