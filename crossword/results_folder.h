@@ -1,0 +1,52 @@
+// The results folder as the teacher's table reads it: every pupil can write
+// there, so it is read as input from strangers. Only regular files are
+// read, never through a symbolic link and never waited on, each no larger
+// than a record can be; a folder of very many files is read only in part;
+// a file is read again only once its stamp (inode, size, times) changes.
+// The files are those named as records (IsRecordFileName): a record being
+// written is a hidden file beside it, and other files are none of the table's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "class_table.h"
+
+namespace crossword {
+
+// The table lists at most this many files of a folder.
+inline constexpr std::size_t MaxResultFiles = 20000;
+
+struct FolderReading {
+    bool Readable = false;
+    std::string Problem;      // why the folder could not be read, in Russian
+    bool Capped = false;      // more files than MaxResultFiles: the others are not listed
+    std::size_t Changed = 0;  // lines put in or removed by this reading
+};
+
+class ResultsFolder {
+public:
+    explicit ResultsFolder(std::string path) : path_(std::move(path)) {}
+    const std::string& Path() const { return path_; }
+
+    // Reads the folder again into the table, which holds its lines only:
+    // new and changed files' lines are put in, those of files gone removed.
+    // A folder that cannot be read leaves the table as it was.
+    FolderReading Read(ClassTable& table);
+
+private:
+    struct Stamp {
+        std::uint64_t Device = 0, Inode = 0;
+        std::int64_t Size = 0, Modified = 0, Changed = 0;  // times in nanoseconds
+        bool operator==(const Stamp&) const = default;
+    };
+    std::string path_;
+    std::unordered_map<std::string, Stamp> stamps_;  // of the files the table holds
+};
+
+// Why a folder could not be opened, for errno `error`: «нет такой папки».
+std::string FolderOpenFailureText(int error);
+
+}  // namespace crossword
