@@ -15,12 +15,37 @@ CommandLine Command(CommandLine::Action action, std::string file = {}) {
 }
 CommandLine Usage(std::string error) { return {CommandLine::Action::Usage, {}, {}, std::move(error)}; }
 
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[text.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+// --report FOLDER -o REPORT.csv|REPORT.pdf, alone: the file's ending says what to write.
+CommandLine ReportCommand(std::string_view folder, std::optional<std::string_view> output,
+                          const std::vector<std::string_view>& files, bool otherAction) {
+    if (otherAction) return Usage("«--report» указывается без других действий");
+    if (!files.empty()) return Usage("лишний аргумент «" + std::string(files[0]) + "»");
+    if (folder.empty()) return Usage("пустое имя папки");
+    if (!output) return Usage("для «--report» нужно имя файла: -o ОТЧЁТ.csv или -o ОТЧЁТ.pdf");
+    if (!EndsWithNoCase(*output, ".csv") && !EndsWithNoCase(*output, ".pdf"))
+        return Usage("отчёт «--report» записывается в файл .csv или .pdf, а не «" + std::string(*output) + "»");
+    CommandLine command = Command(CommandLine::Action::Report, std::string(folder));
+    command.Output = *output;
+    return command;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
+    std::optional<std::string_view> report;  // the results folder
     bool check = false, print = false, edit = false, example = false, help = false, version = false,
          optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
@@ -50,6 +75,13 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if (check) return Usage("«--check» указан дважды");
             check = true;
             files.push_back(arg.substr(8));
+        } else if (arg == "--report") {
+            if (report) return Usage("«--report» указан дважды");
+            if (i + 1 == argc) return Usage("после «--report» нужна папка с результатами");
+            report = argv[++i];
+        } else if (arg.starts_with("--report=")) {
+            if (report) return Usage("«--report» указан дважды");
+            report = arg.substr(9);
         } else if (arg == "--edit") {
             if (edit) return Usage("«--edit» указан дважды");
             edit = true;
@@ -70,6 +102,7 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     // As GNU programs do, --help and --version answer whatever else is there.
     if (help) return Command(Action::Help);
     if (version) return Command(Action::Version);
+    if (report) return ReportCommand(*report, output, files, check || print || edit || example || touch);
     if (print && (check || example))
         return Usage(check ? "«--print» и «--check» вместе не указываются"
                            : "«--print» и «--example» вместе не указываются");
@@ -100,6 +133,7 @@ std::string HelpText() {
            "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
+           "  или:          crossword --report ПАПКА -o ОТЧЁТ.csv|ОТЧЁТ.pdf\n"
            "  или:          crossword --example\n"
            "Кроссворд с ключевым словом для уроков, во весь экран.\n"
            "Без ФАЙЛА играется встроенный кроссворд «Зелмарит».\n"
@@ -115,6 +149,10 @@ std::string HelpText() {
            "                  пустые клетки и описания для учеников, на втором ответы;\n"
            "                  файл с ошибками не записывается, ошибки выводятся, как у --check\n"
            "  -o, --output ЛИСТ.pdf  куда записать PDF для --print («-»: в стандартный вывод)\n"
+           "  --report ПАПКА  записать результаты учеников из папки компьютерного класса,\n"
+           "                  не открывая окна: таблицу CSV для электронных таблиц (-o ОТЧЁТ.csv)\n"
+           "                  или отчёт на листах A4 (-o ОТЧЁТ.pdf); непрочитанные файлы\n"
+           "                  перечисляются в отчёте и выводятся как ФАЙЛ: не прочитан: причина\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
@@ -124,7 +162,8 @@ std::string HelpText() {
            "      --version   показать версию и выйти\n"
            "\n"
            "Код выхода: 0 — всё в порядке, 1 — в файле кроссворда ошибки,\n"
-           "2 — неверная команда или файл не прочитать (для --print: PDF не записать).\n";
+           "2 — неверная команда или файл не прочитать (для --print: PDF не записать;\n"
+           "для --report: папку не прочитать или отчёт не записать).\n";
 }
 
 std::string VersionText() { return "crossword " + std::string(ProgramVersion) + "\n"; }

@@ -12,11 +12,12 @@ inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;
 
 struct CommandLine {
-    enum class Action { Play, Edit, Check, Print, Example, Help, Version, Usage };
+    enum class Action { Play, Edit, Check, Print, Report, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
-    std::string File;    // Play and Print (empty: the built-in crossword), Check, Edit (empty: a new one)
-    std::string Output;  // Print: the PDF to write
+    std::string File;    // Play and Print (empty: the built-in crossword), Check, Edit (empty: a new one);
+                         // Report: the results folder
+    std::string Output;  // Print: the PDF to write; Report: the CSV or PDF
     std::string Error;   // Usage: what is wrong, in Russian
     // Play: whether the letter pad for touch is shown; by default where
     // there is a touch screen.

@@ -4,6 +4,7 @@
 
 #include "text_wrap.h"
 #include "utf8.h"
+#include "visible_text.h"
 
 namespace crossword {
 
@@ -161,6 +162,18 @@ private:
 };
 
 }  // namespace
+
+ClassReportHeading ReportHeadingFor(const ClassTable& table, std::string_view folder, std::int64_t now) {
+    ClassReportHeading heading;
+    const auto crosswords = table.Crosswords();
+    const CrosswordChoice* shown = nullptr;
+    for (const CrosswordChoice& choice : crosswords)
+        if (table.Filter() ? choice.Id == *table.Filter() : crosswords.size() == 1) shown = &choice;
+    heading.Crossword = shown ? "Кроссворд: «" + shown->Name + "»" : crosswords.empty() ? "" : "Кроссворды: все";
+    heading.Folder = "Папка: " + VisibleName(folder);
+    heading.Made = "Составлен " + LocalTimeText(now);
+    return heading;
+}
 
 std::vector<SheetPage> LayOutClassReport(const ClassTable& table, const ClassReportHeading& heading,
                                          const SheetMeasure& measure) {

@@ -21,9 +21,14 @@ struct ClassReportHeading {
     std::string Made;
 };
 
+// The heading for the table's lines shown: the crossword filtered by, or the
+// only one, or «Кроссворды: все»; the folder's name as text (any bytes
+// shown); when, in the computer's time zone.
+ClassReportHeading ReportHeadingFor(const ClassTable& table, std::string_view folder, std::int64_t now);
+
 // The columns' widths across the text column (180 mm), in the order of ClassColumn.
-inline constexpr double ReportColumnWidths[ClassColumnCount] = {42, 13, 36, 27, 13, 16, 15, 18};
-inline constexpr double ReportTextSize = 3.2;  // a line's em, mm
+inline constexpr double ReportColumnWidths[ClassColumnCount] = {38, 12, 31, 26, 16, 16, 20, 21};
+inline constexpr double ReportTextSize = 3.0;  // a line's em, mm
 
 // Texts: the title (Title), the heading's lines (Credit), the columns'
 // headings (Heading), the cells (Clue), the sum (Task) and the page's
