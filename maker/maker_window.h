@@ -102,6 +102,9 @@ public:
     QAction* playOnBoardAction;
     QAction* printAction;
     QAction* pdfAction;
+    QAction* resultsAction;  // «Результаты класса…»: a results folder's live table
+    // Opens the live table of a results folder in a window of its own.
+    void OpenClassResults(const QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +147,7 @@ private:
     void NewFile();
     void OpenWithDialog();
     void SavePdfWithDialog();
+    void OpenClassResultsWithDialog();
     void StartGame(PlayProcess::Pad pad);
     void PlayEnded(const QString& problem);
     void AddRecentFile(const QString& path);

@@ -1,0 +1,98 @@
+#include "class_table_model.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <unordered_map>
+#include <vector>
+
+namespace crossword {
+
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+bool IsNumberColumn(ClassColumn column) {
+    return column == ClassColumn::Minutes || column == ClassColumn::RowsSolved || column == ClassColumn::Hints;
+}
+
+}  // namespace
+
+ClassTableModel::ClassTableModel(const QString& folder, QObject* parent)
+    : QAbstractTableModel(parent), folder_(QFile::encodeName(folder).toStdString()) {
+    table_.SortBy(ClassColumn::Started, SortOrder::Ascending);
+    reading_ = folder_.Read(table_);
+}
+
+const FolderReading& ClassTableModel::Reread() {
+    // The view is told after the reading, only when it changed a line; it
+    // asks nothing in between.
+    FolderReading reading = folder_.Read(table_);
+    const bool changed = reading.Changed > 0;
+    reading_ = std::move(reading);
+    if (changed) {
+        beginResetModel();
+        endResetModel();
+    }
+    return reading_;
+}
+
+void ClassTableModel::SetFilter(std::optional<std::string> crosswordId) {
+    if (crosswordId == table_.Filter()) return;
+    beginResetModel();
+    table_.FilterBy(std::move(crosswordId));
+    endResetModel();
+}
+
+int ClassTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.Shown().size());
+}
+
+int ClassTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ClassColumnCount; }
+
+QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= ClassColumnCount) return {};
+    const ClassLine& line = *table_.Shown()[static_cast<std::size_t>(index.row())];
+    const auto column = static_cast<ClassColumn>(index.column());
+    switch (role) {
+        case Qt::DisplayRole:
+            return Utf8(line.Shown[static_cast<std::size_t>(index.column())]);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(Qt::AlignVCenter |
+                                       (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
+        case Qt::ForegroundRole:
+            // An unread file in the colour of text that is there but not in play.
+            if (!line.Record)
+                return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            return {};
+        default:
+            return {};
+    }
+}
+
+QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Vertical) return section + 1;
+    if (section < 0 || section >= ClassColumnCount) return {};
+    return Utf8(ColumnTitle(static_cast<ClassColumn>(section)));
+}
+
+void ClassTableModel::sort(int column, Qt::SortOrder order) {
+    if (column < 0 || column >= ClassColumnCount) return;
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    // The selection and the current cell follow their lines.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<const ClassLine*> lines;
+    for (const QModelIndex& index : before) lines.push_back(table_.Shown()[static_cast<std::size_t>(index.row())]);
+    table_.SortBy(static_cast<ClassColumn>(column),
+                  order == Qt::AscendingOrder ? SortOrder::Ascending : SortOrder::Descending);
+    std::unordered_map<const ClassLine*, int> rows;
+    const auto& shown = table_.Shown();
+    for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]] = static_cast<int>(r);
+    for (qsizetype i = 0; i < before.size(); ++i)
+        changePersistentIndex(before[i], index(rows.at(lines[static_cast<std::size_t>(i)]), before[i].column()));
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+}  // namespace crossword
