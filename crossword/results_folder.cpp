@@ -81,7 +81,7 @@ FolderReading ResultsFolder::Read(ClassTable& table) {
         if (::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(status.st_mode))
             continue;
-        if (seen.size() == MaxResultFiles) {
+        if (seen.size() == maxFiles_) {
             reading.Capped = true;
             break;
         }

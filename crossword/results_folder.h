@@ -22,13 +22,14 @@ inline constexpr std::size_t MaxResultFiles = 20000;
 struct FolderReading {
     bool Readable = false;
     std::string Problem;      // why the folder could not be read, in Russian
-    bool Capped = false;      // more files than MaxResultFiles: the others are not listed
+    bool Capped = false;      // more files than the folder lists: the others are not listed
     std::size_t Changed = 0;  // lines put in or removed by this reading
 };
 
 class ResultsFolder {
 public:
-    explicit ResultsFolder(std::string path) : path_(std::move(path)) {}
+    explicit ResultsFolder(std::string path, std::size_t maxFiles = MaxResultFiles)
+        : path_(std::move(path)), maxFiles_(maxFiles) {}
     const std::string& Path() const { return path_; }
 
     // Reads the folder again into the table, which holds its lines only:
@@ -43,6 +44,7 @@ private:
         bool operator==(const Stamp&) const = default;
     };
     std::string path_;
+    std::size_t maxFiles_;
     std::unordered_map<std::string, Stamp> stamps_;  // of the files the table holds
 };
 
