@@ -49,6 +49,8 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     bool check = false, print = false, edit = false, example = false, help = false, version = false,
          optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
+    std::optional<std::string_view> results;
+    bool noResults = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
@@ -82,6 +84,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
         } else if (arg.starts_with("--report=")) {
             if (report) return Usage("«--report» указан дважды");
             report = arg.substr(9);
+        } else if (arg == "--results" || arg.starts_with("--results=")) {
+            if (results) return Usage("«--results» указан дважды");
+            if (arg == "--results" && i + 1 == argc)
+                return Usage("после «--results» нужна папка для результатов");
+            results = arg == "--results" ? std::string_view(argv[++i]) : arg.substr(10);
+            if (results->empty()) return Usage("пустое имя папки для результатов");
+        } else if (arg == "--no-results") {
+            noResults = true;
         } else if (arg == "--edit") {
             if (edit) return Usage("«--edit» указан дважды");
             edit = true;
@@ -102,7 +112,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     // As GNU programs do, --help and --version answer whatever else is there.
     if (help) return Command(Action::Help);
     if (version) return Command(Action::Version);
-    if (report) return ReportCommand(*report, output, files, check || print || edit || example || touch);
+    if (report)
+        return ReportCommand(*report, output, files,
+                             check || print || edit || example || touch || results || noResults);
     if (print && (check || example))
         return Usage(check ? "«--print» и «--check» вместе не указываются"
                            : "«--print» и «--example» вместе не указываются");
@@ -114,6 +126,9 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     if (print && !output) return Usage("для «--print» нужно имя PDF-файла: -o ЛИСТ.pdf");
     if (output && output->empty()) return Usage("пустое имя PDF-файла");
     if (touch && (check || example || print)) return Usage("«" + std::string(*touch) + "» — только для игры");
+    if (results && noResults) return Usage("«--results» и «--no-results» вместе");
+    if ((results || noResults) && (check || example || print || edit))
+        return Usage(results ? "«--results» — только для игры" : "«--no-results» — только для игры");
     if (example && (check || !files.empty())) return Usage("«--example» не принимает файла");
     if (example) return Command(Action::Example);
     if (files.size() > 1) return Usage("лишний аргумент «" + std::string(files[1]) + "»: нужен один файл");
@@ -125,11 +140,14 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
                                   files.empty() ? std::string() : std::string(files[0]));
     if (output) command.Output = *output;
     if (touch) command.Pad = *touch == "--touch" ? CommandLine::Touch::Shown : CommandLine::Touch::Hidden;
+    if (results) command.Results = *results;
+    command.NoResults = noResults;
     return command;
 }
 
 std::string HelpText() {
     return "Использование: crossword [ФАЙЛ]\n"
+           "  или:          crossword --results ПАПКА [ФАЙЛ]\n"
            "  или:          crossword --edit [ФАЙЛ]\n"
            "  или:          crossword --check ФАЙЛ\n"
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
@@ -157,6 +175,11 @@ std::string HelpText() {
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
            "  --no-touch      не показывать букв для касания и на сенсорном экране\n"
+           "  --results ПАПКА  компьютерный класс: спросить имя и класс ученика и записывать\n"
+           "                  его результат в ПАПКУ (обычно общую папку класса); так и без\n"
+           "                  параметра, если папка указана в crossword-zelmarit/lab.conf\n"
+           "  --no-results    не спрашивать имени и не записывать результата, что бы ни\n"
+           "                  говорил lab.conf (так играет конструктор)\n"
            "  --              конец параметров: дальше имя файла, даже если оно начинается с «-»\n"
            "  -h, --help      показать эту справку и выйти\n"
            "      --version   показать версию и выйти\n"

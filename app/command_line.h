@@ -23,6 +23,11 @@ struct CommandLine {
     // there is a touch screen.
     enum class Touch { WhereTouchScreen, Shown, Hidden };
     Touch Pad = Touch::WhereTouchScreen;
+    // Play: the computer lab's folder for the pupils' results (--results);
+    // without it, lab.conf says whether there is one.
+    std::string Results{};
+    // Play: no results whatever lab.conf says (--no-results: the maker's «Играть»).
+    bool NoResults = false;
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

@@ -5,6 +5,7 @@
 #include "bounded_file.h"
 #include "command_line.h"
 #include "file_errors_window.h"
+#include "lab_results.h"
 #include "qt_text.h"
 #include "text_fit.h"
 #include "unseen_characters.h"
@@ -22,9 +23,10 @@ int LessonFile::ExitStatus() const {
 }
 
 LessonFile ReadLessonFile(const std::string& name) {
-    LessonFile lesson{name, {}, {}, {}, {}};
+    LessonFile lesson{name, {}, {}, {}, {}, {}};
     const auto bytes = ReadCrosswordFileBytes(name, lesson.CannotRead);
     if (!bytes) return lesson;
+    lesson.Sha256 = Sha256Hex(*bytes);
     auto parse = ParsePuzzleFile(*bytes);
     lesson.File = std::move(parse.File);
     lesson.Errors = std::move(parse.Errors);

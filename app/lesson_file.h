@@ -22,6 +22,7 @@ struct LessonFile {
     PuzzleFile File;
     FileErrors Errors;
     FileWarnings Warnings;  // never keep the crossword from being played
+    std::string Sha256;     // of the file's bytes, lowercase hex; empty when it could not be read
 
     bool Readable() const { return CannotRead.empty(); }
     std::string ErrorReport() const { return FormatFileErrors(Name, Errors); }

@@ -14,6 +14,7 @@
 #include "design_fit.h"
 #include "design_scale.h"
 #include "display_session.h"
+#include "lab_results.h"
 #include "lesson_file.h"
 #include "letter_pad.h"
 #include "lost_display_message.h"
@@ -77,6 +78,17 @@ int EditCrossword(const std::string& file, char* argv[]) {
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, &maker,
                      &crossword::MakerSession::EndNow);
     return qt.Status(maker.Run());
+}
+
+// The game's events written into the pupil's record.
+void ConnectResults(crossword::TForm1& form, crossword::LabResults& results) {
+    QObject::connect(
+        &form, &crossword::TForm1::pupilNamed, &form,
+        [&results](const QString& pupil, const QString& className) { results.Start(pupil, className); });
+    QObject::connect(&form, &crossword::TForm1::checked, &form,
+                     [&form, &results] { results.Checked(form.game().state()); });
+    QObject::connect(&form, &crossword::TForm1::hintAsked, &form,
+                     [&form, &results] { results.HintAsked(form.game().state(), form.game().layout()); });
 }
 
 }  // namespace
@@ -162,6 +174,15 @@ int main(int argc, char* argv[]) {
         Form1->ShowLetterPad();
         keyboardAway.emplace();
     }
+    // In a computer lab, the pupil's name first, and the result written as they play.
+    std::optional<crossword::LabResults> results;
+    if (const auto folder = crossword::LabResults::Folder(command)) {
+        results.emplace(*folder, puzzle,
+                        lesson ? lesson->Sha256 : crossword::Sha256Hex(crossword::WritePuzzleFile(puzzle)));
+        results->MoveKeptRecords();
+        ConnectResults(*Form1, *results);
+        Form1->AskPupilName();
+    }
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.
     auto Form2 = std::make_unique<crossword::TForm2>(*Form1);
@@ -185,6 +206,8 @@ int main(int argc, char* argv[]) {
     Form1->show();
     Form1->activateWindow();
     const int status = QApplication::exec();
+    // However the window closed: Escape, «закрыть», a logout or kill.
+    if (results) results->End();
     Form2.reset();
     Form1.reset();
     // And the display session restores the display.

@@ -38,14 +38,19 @@ std::optional<DialogMessage> prover(PlayState& state, const Puzzle& puzzle, cons
     return DialogMessage{DoneCaption, state.HintCount != 0 ? DoneWithHintsText : DoneText};
 }
 
-DialogMessage Button1Click(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout) {
-    ++state.HintCount;
-    std::u32string_view hint;
+int HintedRow(const PlayState& state, const BoardLayout& layout) {
+    int hinted = 0;
     for (int r = 1; r <= RowCount; ++r) {
         const bool afterPrevious = r == 1 || layout.LastCellOfRow(r - 1) < state.CurCell;
-        if (afterPrevious && state.CurCell <= layout.LastCellOfRow(r)) hint = puzzle.row(r).Answer;
+        if (afterPrevious && state.CurCell <= layout.LastCellOfRow(r)) hinted = r;
     }
-    return {HintCaption, hint};
+    return hinted;
+}
+
+DialogMessage Button1Click(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout) {
+    ++state.HintCount;
+    const int r = HintedRow(state, layout);
+    return {HintCaption, r ? puzzle.row(r).Answer : std::u32string_view()};
 }
 
 }  // namespace crossword

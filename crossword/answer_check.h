@@ -35,6 +35,9 @@ bool RowSpells(const PlayState& state, const BoardLayout& layout, int r, std::u3
 // nothing otherwise.
 std::optional<DialogMessage> prover(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout);
 
+// The row whose answer the hint shows: the row of CurCell (0 counts as row 1).
+int HintedRow(const PlayState& state, const BoardLayout& layout);
+
 // The hint for the row of CurCell (0 counts as row 1); counts the request.
 DialogMessage Button1Click(PlayState& state, const Puzzle& puzzle, const BoardLayout& layout);
 

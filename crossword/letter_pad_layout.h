@@ -47,6 +47,13 @@ inline constexpr std::int32_t PadHeight = PadBorder + PadKeyPitch + PadKeySize +
 // alphabetical order, then the erase key.
 std::array<PadKey, PadKeyCount> LetterPadKeys();
 
+// The pad of the name screen: the letters and the erase key as on the
+// letter pad, and a third row of «ё», the digits, «-» and a space key four
+// keys wide, for a pupil's name and class; the erase key as high as all three.
+inline constexpr int NamePadKeyCount = PadKeyCount + 13;
+inline constexpr std::int32_t NamePadHeight = PadBorder + 2 * PadKeyPitch + PadKeySize + PadBorder;
+std::array<PadKey, NamePadKeyCount> NamePadKeys();
+
 // The pad at start: under the last clue line, at the form's left edge. Every
 // board's rows stand above the clue lines, and so above the pad.
 inline constexpr PadBox LetterPadStart{4, ClueLineTop(RowCount) + ClueLineHeight + 1, PadWidth, PadHeight};

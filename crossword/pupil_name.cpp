@@ -43,6 +43,17 @@ std::u32string TidyName(std::u32string_view text) {
     return tidy;
 }
 
+std::u32string Capitalized(std::u32string_view text) {
+    std::u32string capitalized(text);
+    bool wordStart = true;
+    for (char32_t& c : capitalized) {
+        if (wordStart && c >= U'а' && c <= U'я') c -= U'а' - U'А';
+        if (wordStart && c == U'ё') c = U'Ё';
+        wordStart = IsSeparator(c) || IsDigit(c);
+    }
+    return capitalized;
+}
+
 std::optional<std::string> PupilNameProblem(std::u32string_view name) {
     return Problem(name, IsPupilNameCharacter, IsRussianLetter, MaxPupilNameChars, "Впишите имя и фамилию.",
                    "Имя пишется русскими буквами, через пробел или дефис.", "Имя длиннее 60 букв.");

@@ -25,6 +25,11 @@ bool IsClassNameCharacter(char32_t c);
 // The text as it is kept: without spaces at its ends, runs of spaces as one.
 std::u32string TidyName(std::u32string_view text);
 
+// The first letter of each word in capitals: at the start, after a space, a
+// hyphen or a digit («иванова анна-мария» → «Иванова Анна-Мария», «5б» →
+// «5Б»), as pupils typing on the letter pad, which has no capitals, mean it.
+std::u32string Capitalized(std::u32string_view text);
+
 // Nothing when the tidy name is one, else why not, in Russian, for the
 // pupil to read («Впишите имя.»): it must hold only IsPupilNameCharacter,
 // begin and end with a letter, have no two spaces or hyphens side by side

@@ -109,6 +109,12 @@ std::string RowValue(const RowResult& row, int seconds) {
 
 std::string Quote(std::string_view text) { return "«" + std::string(text) + "»"; }
 
+// Part of a line, which is known to be UTF-8, as a message may quote it.
+std::string Shown(std::string_view part) {
+    const auto text = DecodeUtf8(part);
+    return text ? Excerpt(*text) : VisibleName(part.substr(0, ExcerptLength));
+}
+
 // Reads the lines of one record; each check says what is wrong in a line.
 class RecordReader {
 public:
@@ -144,7 +150,7 @@ std::optional<std::string> RecordReader::Text(std::string_view key, std::string_
 std::optional<std::string> RecordReader::Row(std::string_view number, std::string_view value) {
     const auto n = Digits<int>(number);
     if (!n || *n != static_cast<int>(record_.Rows.size()) + 1 || record_.Rows.size() >= MaxRecordRows)
-        return "строка ряда не по порядку: ряд " + std::string(number);
+        return "строка ряда не по порядку: ряд " + Shown(number);
     RowResult row;
     if (value == "unused") {
         row.Used = false;

@@ -104,7 +104,8 @@ std::optional<QString> PlayProcess::Start(const std::string& fileText, const QSt
             Finish(QStringLiteral("Игра завершилась с кодом %1.").arg(status));
     });
     // "--": the file's name is a name whatever it starts with.
-    QStringList arguments{QStringLiteral("--"), path};
+    // The teacher trying the crossword is no pupil of the lab.
+    QStringList arguments{QStringLiteral("--no-results"), QStringLiteral("--"), path};
     if (pad == Pad::Shown) arguments.prepend(QStringLiteral("--touch"));
     process_->start(program_, arguments);
     return std::nullopt;

@@ -19,6 +19,7 @@
 #include "embossed_label.h"
 #include "full_screen_keeper.h"
 #include "letter_pad.h"
+#include "name_screen.h"
 #include "pictures.h"
 #include "qt_text.h"
 #include "text_fit.h"
@@ -246,7 +247,10 @@ bool TForm1::event(QEvent* event) {
 }
 
 void TForm1::FormActivate() {
-    if (!Cells.empty()) cell(1)->setFocus(Qt::TabFocusReason);
+    if (Names)
+        Names->Begin();
+    else if (!Cells.empty())
+        cell(1)->setFocus(Qt::TabFocusReason);
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -334,6 +338,7 @@ void TForm1::EdKeyUp() { prover(); }
 void TForm1::prover() {
     const auto completion = game_->EdKeyUp();
     ShowPictures();
+    emit checked();
     if (completion) ShowMessage(*completion);
 }
 
@@ -347,7 +352,11 @@ void TForm1::EdTextEdited(int n, const QString& text) {
     cell(n)->ShowCell(game_->state().cell(n));
 }
 
-void TForm1::Button1Click() { ShowMessage(game_->Button1Click()); }
+void TForm1::Button1Click() {
+    const DialogMessage hint = game_->Button1Click();
+    emit hintAsked();
+    ShowMessage(hint);
+}
 
 void TForm1::Button2Click() { close(); }
 
@@ -381,6 +390,33 @@ void TForm1::ShowLetterPad() {
     // A long press on a touch screen may come as a right click: a cell's
     // context menu would paste into it.
     for (TEdit* edit : Cells) edit->setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TForm1::AskPupilName() {
+    if (Names) return;
+    Names = new NameScreen(ClientArea, ToQString(puzzle_->Title), Pad != nullptr);
+    // Escape in the fields closes the window, as in the cells.
+    for (QWidget* field : {static_cast<QWidget*>(Names->NameField), static_cast<QWidget*>(Names->ClassField)})
+        field->installEventFilter(this);
+    // Nothing beneath it takes the focus (by Tab, say) while it asks.
+    const auto beneath = [this](bool enabled) {
+        for (TEdit* edit : Cells) edit->setEnabled(enabled);
+        for (QWidget* w :
+             {static_cast<QWidget*>(Button1), static_cast<QWidget*>(Button2), static_cast<QWidget*>(Pad)})
+            if (w) w->setEnabled(enabled);
+    };
+    beneath(false);
+    Names->show();
+    Names->raise();
+    if (activated_) Names->Begin();
+    connect(Names, &NameScreen::named, this, [this, beneath](const QString& pupil, const QString& className) {
+        beneath(true);
+        Names->hide();
+        Names->deleteLater();
+        Names = nullptr;
+        if (!Cells.empty()) cell(1)->setFocus(Qt::TabFocusReason);
+        emit pupilNamed(pupil, className);
+    });
 }
 
 void TForm1::ShowNotice(const QString& caption, const QString& text) {

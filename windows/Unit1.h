@@ -23,6 +23,7 @@ class QPushButton;
 namespace crossword {
 
 class LetterPad;
+class NameScreen;
 class TEdit;
 class TForm2;
 
@@ -61,6 +62,13 @@ public:
     // the board, and moves «подсказка» beside «закрыть» to make room.
     void ShowLetterPad();
 
+    // Before the crossword, the name screen covers the board and asks for
+    // the pupil's name and class (with the name's letter pad, where the
+    // letter pad shows); pupilNamed once they are given, and the crossword
+    // plays as ever. Escape there closes the window, as anywhere.
+    void AskPupilName();
+    NameScreen* Names = nullptr;  // only while it asks
+
     const Game& game() const { return *game_; }
     // Cell n, 1..CellCount.
     TEdit* cell(int n) const { return Cells[static_cast<std::size_t>(n - 1)]; }
@@ -85,6 +93,13 @@ public:
 public slots:
     void Button1Click();
     void Button2Click();
+
+signals:
+    void pupilNamed(const QString& pupil, const QString& className);
+    // After each answer check, before its completion message shows.
+    void checked();
+    // A hint is asked for, before it shows.
+    void hintAsked();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

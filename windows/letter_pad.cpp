@@ -42,6 +42,7 @@ public:
         setCursor(Qt::ArrowCursor);
         if (key != BackspaceKey) setText(KeyText(key));
         setAccessibleName(key == BackspaceKey ? QStringLiteral("стереть")
+                          : key == U' '       ? QStringLiteral("пробел")
                                               : QStringLiteral("буква ") + text());
     }
 
@@ -57,8 +58,8 @@ protected:
             DrawEraseSign(painter);
             return;
         }
-        painter.setFont(Arial(24, true));
-        painter.drawText(rect(), Qt::AlignCenter, text());
+        painter.setFont(Arial(key_ == U' ' ? 16 : 24, true));
+        painter.drawText(rect(), Qt::AlignCenter, key_ == U' ' ? QStringLiteral("пробел") : text());
     }
 
 private:
@@ -84,27 +85,32 @@ private:
 
 }  // namespace
 
-LetterPad::LetterPad(QWidget* form) : QWidget(form) {
+LetterPad::LetterPad(QWidget* form, PadKeys keys) : QWidget(form) {
     setObjectName(QStringLiteral("LetterPad"));
     setAccessibleName(QStringLiteral("буквы"));
-    setFixedSize(PadWidth, PadHeight);
+    setFixedSize(PadWidth, keys == PadKeys::Name ? NamePadHeight : PadHeight);
     setCursor(Qt::OpenHandCursor);
-    const auto keys = LetterPadKeys();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const char32_t key = keys[i].Key;
+    if (keys == PadKeys::Name) {
+        const auto name = NamePadKeys();
+        layout_.assign(name.begin(), name.end());
+    } else {
+        const auto letters = LetterPadKeys();
+        layout_.assign(letters.begin(), letters.end());
+    }
+    for (const PadKey& place : layout_) {
+        const char32_t key = place.Key;
         auto* button = new PadKeyButton(key, this);
-        button->setGeometry(ToQRect(keys[i].Place));
+        button->setGeometry(ToQRect(place.Place));
         connect(button, &QAbstractButton::pressed, this, [this, key] { SendKey(QEvent::KeyPress, key); });
         connect(button, &QAbstractButton::released, this, [this, key] { SendKey(QEvent::KeyRelease, key); });
-        keys_[i] = button;
+        keys_.push_back(button);
     }
 }
 
 QAbstractButton* LetterPad::Key(char32_t key) const {
-    const auto keys = LetterPadKeys();
     const auto found =
-        std::find_if(keys.begin(), keys.end(), [key](const PadKey& k) { return k.Key == key; });
-    return found == keys.end() ? nullptr : keys_[static_cast<std::size_t>(found - keys.begin())];
+        std::find_if(layout_.begin(), layout_.end(), [key](const PadKey& k) { return k.Key == key; });
+    return found == layout_.end() ? nullptr : keys_[static_cast<std::size_t>(found - layout_.begin())];
 }
 
 // Where the keyboard's key would go: the window's focus, or the window itself.

@@ -9,19 +9,24 @@
 #include <QPoint>
 #include <QWidget>
 
-#include <array>
 #include <optional>
+#include <vector>
 
 #include "letter_pad_layout.h"
 
 namespace crossword {
 
+// The keys a pad has: the letters of the board's cells, or those of a
+// pupil's name and class (NamePadKeys).
+enum class PadKeys { Letters, Name };
+
 class LetterPad : public QWidget {
 public:
-    // PadWidth x PadHeight, a child of the form; dragged by its frame, it stays on the form.
-    explicit LetterPad(QWidget* form);
+    // PadWidth x PadHeight (NamePadHeight for the name's keys), a child of
+    // the form; dragged by its frame, it stays on the form.
+    explicit LetterPad(QWidget* form, PadKeys keys = PadKeys::Letters);
 
-    // The key of a letter а..я, or of BackspaceKey for the erase key; null for any other.
+    // The key of a character on the pad, or of BackspaceKey for the erase key; null for any other.
     QAbstractButton* Key(char32_t key) const;
 
 protected:
@@ -33,7 +38,8 @@ protected:
 private:
     void SendKey(QEvent::Type type, char32_t key);
 
-    std::array<QAbstractButton*, PadKeyCount> keys_{};
+    std::vector<PadKey> layout_;
+    std::vector<QAbstractButton*> keys_;
     std::optional<QPoint> grabbedAt_;  // where the frame was grabbed, in the pad
 };
 

@@ -121,6 +121,13 @@ run touch_and_no_touch 2 '' 'crossword: «--touch» и «--no-touch» вмест
 run touch_with_check 2 '' 'crossword: «--touch» — только для игры*' --touch --check good.crossword
 run no_touch_with_example 2 '' 'crossword: «--no-touch» — только для игры*' --example --no-touch
 run touch_missing_file 2 '' 'crossword: nothing.crossword: нет такого файла' --touch nothing.crossword
+run help_results 0 '*crossword --results ПАПКА \[ФАЙЛ\]*--results ПАПКА*lab.conf*' '' --help
+run results_without_folder 2 '' 'crossword: после «--results» нужна папка для результатов*' --results
+run results_empty 2 '' 'crossword: пустое имя папки для результатов*' --results= good.crossword
+run results_twice 2 '' 'crossword: «--results» указан дважды*' --results a --results=b good.crossword
+run results_with_check 2 '' 'crossword: «--results» — только для игры*' --results a --check good.crossword
+run results_with_edit 2 '' 'crossword: «--results» — только для игры*' --edit --results=a
+run results_without_display 1 '' 'crossword: нет доступа к экрану: переменная DISPLAY не задана;*' --results . good.crossword
 # The file after --check is a file, whatever it looks like.
 cp good.crossword ./-x.crossword
 run option_like_file 0 '-x.crossword: ключевое слово «к»*' '' --check -x.crossword

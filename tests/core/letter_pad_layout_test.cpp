@@ -115,5 +115,29 @@ TEST(LetterPad, DraggedPastAnEdgeStopsAtIt) {
         EXPECT_EQ(KeepPadInside(c.asked, c.formWidth, c.formHeight), c.kept) << c.name;
 }
 
+TEST(LetterPad, TheNamesPadAddsARowOfYoDigitsHyphenAndSpace) {
+    const auto keys = NamePadKeys();
+    const auto letters = LetterPadKeys();
+    for (int i = 0; i < 2 * PadLettersPerRow; ++i)
+        EXPECT_EQ(keys[i].Key, letters[i].Key) << "the letters where the letter pad has them";
+    std::u32string third;
+    for (const PadKey& key : keys)
+        if (key.Place.Top == PadBorder + 2 * PadKeyPitch) third += key.Key;
+    EXPECT_EQ(third, U"ё0123456789- ");
+    const PadBox inside{PadBorder + PadHandleWidth, PadBorder, PadWidth - 2 * PadBorder - PadHandleWidth,
+                        NamePadHeight - 2 * PadBorder};
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(i);
+        const PadBox& key = keys[i].Place;
+        EXPECT_GE(key.Width, PadKeySize);
+        EXPECT_GE(key.Height, PadKeySize);
+        EXPECT_TRUE(key.Left >= inside.Left && key.Top >= inside.Top && key.Right() <= inside.Right() &&
+                    key.Bottom() <= inside.Bottom());
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(key.Overlaps(keys[j].Place)) << j;
+    }
+    EXPECT_EQ(keys.back().Key, BackspaceKey);
+    EXPECT_EQ(keys.back().Place.Bottom(), inside.Bottom()) << "as high as the three rows";
+}
+
 }  // namespace
 }  // namespace crossword

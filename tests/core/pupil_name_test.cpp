@@ -46,5 +46,15 @@ TEST(PupilName, TidyKeepsOneSpaceBetweenWords) {
     EXPECT_EQ(TidyName(U"5 - Б"), U"5 - Б");
 }
 
+TEST(PupilName, CapitalsBeginTheWordsAsThePadCannotType) {
+    EXPECT_EQ(Capitalized(U"иванова анна-мария"), U"Иванова Анна-Мария");
+    EXPECT_EQ(Capitalized(U"ёлкин фЁДОР"), U"Ёлкин ФЁДОР");
+    EXPECT_EQ(Capitalized(U"5б"), U"5Б");
+    EXPECT_EQ(Capitalized(U"11 а"), U"11 А");
+    EXPECT_EQ(Capitalized(U"10-в"), U"10-В");
+    EXPECT_EQ(Capitalized(U"кружок"), U"Кружок");
+    EXPECT_EQ(Capitalized(U""), U"");
+}
+
 }  // namespace
 }  // namespace crossword

@@ -152,6 +152,7 @@ TEST(ResultRecord, RefusesWhatItsWriterNeverWrites) {
         {WithLine("seconds", "seconds: 99999999999"), "строка 11: «seconds» не число секунд"},
         {WithLine("seconds", "seconds: 10"), "ряд 1 решён позже конца попытки"},
         {WithLine("row 2", "row 3: 240"), "строка 13: строка ряда не по порядку: ряд 3"},
+        {WithLine("row 2", "row \uFEFF2: 240"), "строка 13: строка ряда не по порядку: ряд <U+FEFF>2"},
         {WithLine("row 2", "row 2: 240 hint hint"), "строка 13: у ряда 2 не число секунд"},
         {WithLine("row 2", "row 2: +240"), "строка 13: у ряда 2 не число секунд"},
         {WithLine("row 2", "row 2 240"), "строка 13: нет «:» после имени"},

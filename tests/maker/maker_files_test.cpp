@@ -474,7 +474,7 @@ TEST(MakerFiles, PlayRunsTheGameOnTheCrosswordAsItIsAndWaitsForItsEnd) {
     EXPECT_FALSE(m.window->close()) << "nor is the maker closed";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m.window->Playing(); }, 10000));
     EXPECT_TRUE(m.window->isEnabled());
-    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("args"))), "--\n");
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("args"))), "--no-results\n--\n");
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("played"))), m.window->document().FileText());
     EXPECT_TRUE(m.window->isWindowModified()) << "played, not saved";
 }
@@ -487,7 +487,7 @@ TEST(MakerFiles, PlayOnBoardRunsTheGameWithTheLetterPad) {
     m.Key(Qt::Key_F5, {}, Qt::ShiftModifier);
     EXPECT_TRUE(m.window->Playing());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !m.window->Playing(); }, 10000));
-    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("args"))), "--touch\n--\n");
+    EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("args"))), "--touch\n--no-results\n--\n");
     EXPECT_EQ(FileBytes(dir.filePath(QStringLiteral("played"))), m.window->document().FileText());
 }
 
