@@ -63,6 +63,19 @@ std::string FolderOpenFailureText(int error) {
 }
 
 FolderReading ResultsFolder::Read(ClassTable& table) {
+    FolderChanges changes;
+    const FolderReading reading = Look(changes);
+    Apply(std::move(changes), table);
+    return reading;
+}
+
+void ResultsFolder::Apply(FolderChanges changes, ClassTable& table) {
+    for (const std::string& name : changes.Gone) table.Remove(name);
+    for (ClassLine& line : changes.Lines) table.Put(std::move(line));
+}
+
+FolderReading ResultsFolder::Look(FolderChanges& changes) {
+    changes = {};
     FolderReading reading;
     const Folder folder(path_);
     if (folder.fd() < 0 || !folder.dir()) {
@@ -72,7 +85,13 @@ FolderReading ResultsFolder::Read(ClassTable& table) {
     reading.Readable = true;
     std::unordered_set<std::string> seen;
     errno = 0;
+    // Other files are passed over unread, but not without end either.
+    std::size_t entries = 0;
     while (const dirent* entry = ::readdir(folder.dir())) {
+        if (++entries > FolderEntriesPerFile * maxFiles_) {
+            reading.Capped = true;
+            break;
+        }
         const std::string name = entry->d_name;
         if (!IsRecordFileName(name)) continue;
         // What the name is now, not where a link leads: links and anything
@@ -96,11 +115,8 @@ FolderReading ResultsFolder::Read(ClassTable& table) {
             ReadBoundedFileIn(folder.fd(), name, MaxResultRecordBytes, "это не запись результата", why);
         RecordReading record;
         if (bytes) record = ReadRecord(*bytes);
-        if (record.Record) {
-            table.Put(LineOfRecord(name, std::move(*record.Record)));
-        } else {
-            table.Put(LineOfUnreadFile(name, bytes ? record.Problem : why));
-        }
+        changes.Lines.push_back(record.Record ? LineOfRecord(name, std::move(*record.Record))
+                                              : LineOfUnreadFile(name, bytes ? record.Problem : why));
         stamps_[name] = stamp;
         ++reading.Changed;
     }
@@ -109,7 +125,7 @@ FolderReading ResultsFolder::Read(ClassTable& table) {
             ++it;
             continue;
         }
-        table.Remove(it->first);
+        changes.Gone.push_back(it->first);
         it = stamps_.erase(it);
         ++reading.Changed;
     }

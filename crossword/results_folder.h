@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "class_table.h"
 
@@ -18,12 +19,23 @@ namespace crossword {
 
 // The table lists at most this many files of a folder.
 inline constexpr std::size_t MaxResultFiles = 20000;
+// And it looks at no more than this many entries of the folder for each file
+// it may list.
+inline constexpr std::size_t FolderEntriesPerFile = 10;
 
 struct FolderReading {
     bool Readable = false;
     std::string Problem;      // why the folder could not be read, in Russian
-    bool Capped = false;      // more files than the folder lists: the others are not listed
-    std::size_t Changed = 0;  // lines put in or removed by this reading
+    bool Capped = false;      // more files (or entries) than the folder lists: the others are not listed
+    std::size_t Changed = 0;  // lines put in, changed or removed by this reading
+};
+
+// What a reading found changed: the lines of new and changed files, and the
+// files gone.
+struct FolderChanges {
+    std::vector<ClassLine> Lines;
+    std::vector<std::string> Gone;
+    bool Empty() const { return Lines.empty() && Gone.empty(); }
 };
 
 class ResultsFolder {
@@ -36,6 +48,11 @@ public:
     // new and changed files' lines are put in, those of files gone removed.
     // A folder that cannot be read leaves the table as it was.
     FolderReading Read(ClassTable& table);
+    // The same in two steps, for a view that must be told before the table
+    // changes: what changed, then the table changed so. Each Look is
+    // followed by its Apply.
+    FolderReading Look(FolderChanges& changes);
+    static void Apply(FolderChanges changes, ClassTable& table);
 
 private:
     struct Stamp {

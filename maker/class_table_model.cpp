@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -26,15 +27,25 @@ ClassTableModel::ClassTableModel(const QString& folder, QObject* parent)
 }
 
 const FolderReading& ClassTableModel::Reread() {
-    // The view is told after the reading, only when it changed a line; it
-    // asks nothing in between.
-    FolderReading reading = folder_.Read(table_);
-    const bool changed = reading.Changed > 0;
-    reading_ = std::move(reading);
-    if (changed) {
-        beginResetModel();
-        endResetModel();
+    FolderChanges changes;
+    reading_ = folder_.Look(changes);
+    if (changes.Empty()) return reading_;
+    // The view keeps its place, and the selection and the current cell stay
+    // on their lines (by file); those of lines gone go.
+    emit layoutAboutToBeChanged();
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::string> files;
+    for (const QModelIndex& index : before)
+        files.push_back(table_.Shown()[static_cast<std::size_t>(index.row())]->FileName);
+    ResultsFolder::Apply(std::move(changes), table_);
+    std::unordered_map<std::string, int> rows;
+    const auto& shown = table_.Shown();
+    for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]->FileName] = static_cast<int>(r);
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        const auto row = rows.find(files[static_cast<std::size_t>(i)]);
+        changePersistentIndex(before[i], row == rows.end() ? QModelIndex() : index(row->second, before[i].column()));
     }
+    emit layoutChanged();
     return reading_;
 }
 

@@ -128,6 +128,13 @@ TEST_F(ResultsFolderTest, ListsNoMoreThanItsLimit) {
     EXPECT_EQ(table.Size(), 10u);
     // The same ten again: nothing to read.
     EXPECT_EQ(folder.Read(table).Changed, 0u);
+
+    // Nor more entries of other files than ten for each it may list.
+    for (std::size_t i = 0; i < 12 * FolderEntriesPerFile; ++i) Write("note" + std::to_string(i) + ".txt", "");
+    ClassTable few;
+    EXPECT_TRUE(ResultsFolder(dir_.string(), 12).Read(few).Capped);
+    EXPECT_LE(few.Size(), 12u);
+    EXPECT_FALSE(ResultsFolder(dir_.string(), 30).Read(few).Capped);
 }
 
 TEST_F(ResultsFolderTest, FolderThatCannotBeReadLeavesTheTable) {

@@ -3,6 +3,7 @@
 // click on a heading, filtered by crossword, and saved and printed.
 #include <QComboBox>
 #include <QFileDialog>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +118,38 @@ TEST(ClassResults, FillsAsRecordsArriveChangeAndGo) {
     ASSERT_TRUE(QFile::remove(f.dir.filePath("anna.crossword-result")));
     QTRY_COMPARE_WITH_TIMEOUT(f.window->model().rowCount(), 4, 2 * ResultsWatcher::PollIntervalMs);
     EXPECT_FALSE(f.Column(ClassColumn::Pupil).contains("Иванова Анна"));
+}
+
+// While the teacher looks further down a long table, lines arrive and go
+// above: the view stays where it was, on the same lines.
+TEST(ClassResults, KeepsItsPlaceAndSelectionAsLinesArriveAndGo) {
+    ResultsFixture f;
+    for (int i = 0; i < 60; ++i)
+        f.Put(QStringLiteral("p%1.crossword-result").arg(i, 2, 10, QLatin1Char('0')),
+              Record("Ученик Номер", "5А", i % 5));
+    f.window->Reread();
+    QTableView* view = f.window->view();
+    ASSERT_EQ(f.window->model().rowCount(), 64);
+    view->sortByColumn(static_cast<int>(ClassColumn::Pupil), Qt::DescendingOrder);  // Я..А: «Алиев» near the end
+    const int alievRow = static_cast<int>(f.Column(ClassColumn::Pupil).indexOf("Алиев Тимур"));
+    view->selectRow(alievRow);
+    view->scrollTo(view->model()->index(alievRow, 0), QAbstractItemView::PositionAtTop);
+    QApplication::processEvents();
+    const QModelIndex top = view->indexAt(QPoint(2, 2));
+
+    // «Яковлев» sorts first, above everything in sight; «Петров» goes.
+    f.Put("yakov.crossword-result", Record("Яковлев Ян", "5А", 1));
+    ASSERT_TRUE(QFile::remove(f.dir.filePath("boris.crossword-result")));
+    f.window->Reread();
+    QApplication::processEvents();
+    EXPECT_EQ(f.window->model().rowCount(), 64);
+    EXPECT_EQ(view->verticalHeader()->count(), 64);
+    const QModelIndex current = view->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(f.Data(current.row(), ClassColumn::Pupil).toString(), "Алиев Тимур");
+    EXPECT_EQ(view->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(view->indexAt(QPoint(2, 2)).row(), top.row());  // the same place, not the top of the table
+    EXPECT_NE(top.row(), 0);
 }
 
 TEST(ClassResults, SortsByTheColumnClickedAndKeepsTheSelectedLine) {
