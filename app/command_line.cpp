@@ -33,7 +33,8 @@ CommandLine ReportCommand(std::string_view folder, std::optional<std::string_vie
     if (folder.empty()) return Usage("пустое имя папки");
     if (!output) return Usage("для «--report» нужно имя файла: -o ОТЧЁТ.csv или -o ОТЧЁТ.pdf");
     if (!EndsWithNoCase(*output, ".csv") && !EndsWithNoCase(*output, ".pdf"))
-        return Usage("отчёт «--report» записывается в файл .csv или .pdf, а не «" + std::string(*output) + "»");
+        return Usage("отчёт «--report» записывается в файл .csv или .pdf, а не «" + std::string(*output) +
+                     "»");
     CommandLine command = Command(CommandLine::Action::Report, std::string(folder));
     command.Output = *output;
     return command;

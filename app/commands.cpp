@@ -121,7 +121,8 @@ int WriteReport(const CommandLine& command, char* argv[]) {
     ResultsFolder folder(command.File);
     const FolderReading reading = folder.Read(table);
     if (!reading.Readable) {
-        std::fprintf(stderr, "crossword: %s: %s\n", VisibleName(command.File).c_str(), reading.Problem.c_str());
+        std::fprintf(stderr, "crossword: %s: %s\n", VisibleName(command.File).c_str(),
+                     reading.Problem.c_str());
         return ExitUsage;
     }
     // By class, in each by the pupil's name, then by the start.
@@ -141,7 +142,8 @@ int WriteReport(const CommandLine& command, char* argv[]) {
     if (!pdf) {
         failure = WriteFileAtomically(output, ClassTableCsv(table));
     } else {
-        const ClassReportHeading heading = ReportHeadingFor(table, FolderName(command.File), std::time(nullptr));
+        const ClassReportHeading heading =
+            ReportHeadingFor(table, FolderName(command.File), std::time(nullptr));
         WithoutDisplay(argv, [&] {
             if (const auto problem = WriteClassReportPdf(QFile::decodeName(output.c_str()), table, heading))
                 failure = problem->toStdString();

@@ -61,8 +61,10 @@ std::string RecordOf(int n) {
 
 void WriteRecord() {
     const int n = written++;
-    const std::string name = RecordFileName("lab", "pupil" + std::to_string(n), 1798877700 + n, std::to_string(n));
-    std::ofstream(folder->filePath(QString::fromStdString(name)).toStdString(), std::ios::binary) << RecordOf(n);
+    const std::string name =
+        RecordFileName("lab", "pupil" + std::to_string(n), 1798877700 + n, std::to_string(n));
+    std::ofstream(folder->filePath(QString::fromStdString(name)).toStdString(), std::ios::binary)
+        << RecordOf(n);
 }
 
 std::string FolderPath() { return folder->path().toStdString(); }

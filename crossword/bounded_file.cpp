@@ -59,8 +59,8 @@ std::string OpenFailureText(int error) {
 namespace {
 
 // The bytes of the file opened as `file`; see ReadBoundedFile.
-std::optional<std::string> ReadOpenedFile(const FileDescriptor& file, std::size_t limit, std::string_view kind,
-                                          std::string& why) {
+std::optional<std::string> ReadOpenedFile(const FileDescriptor& file, std::size_t limit,
+                                          std::string_view kind, std::string& why) {
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
         why = OpenFailureText(errno);

@@ -83,8 +83,8 @@ private:
     }
 
     double Top(SheetPage& page, bool first) const {
-        double y = Centred(page, SheetRole::Title, SheetFont::SerifBoldItalic, first ? TitleSize : HeadingLineSize,
-                           U"Результаты класса", SheetMargin);
+        double y = Centred(page, SheetRole::Title, SheetFont::SerifBoldItalic,
+                           first ? TitleSize : HeadingLineSize, U"Результаты класса", SheetMargin);
         if (!first) return y + 2;
         y += 1;
         for (const std::string& line : {heading_.Crossword, heading_.Folder, heading_.Made})
@@ -101,7 +101,8 @@ private:
             const double width = ReportColumnWidths[c];
             std::u32string text = Fitted(font, ReportTextSize, Text32(cells[static_cast<std::size_t>(c)]),
                                          width - (c + 1 < ClassColumnCount ? CellGap : 0));
-            if (!text.empty()) page.Texts.push_back(Text(role, font, ReportTextSize, std::move(text), left, baseline));
+            if (!text.empty())
+                page.Texts.push_back(Text(role, font, ReportTextSize, std::move(text), left, baseline));
             left += width;
         }
         const double bottom = top + lineHeight_;
@@ -138,8 +139,8 @@ private:
             y = Top(*page, false);
         }
         for (const auto& line : lines) {
-            page->Texts.push_back(
-                Text(SheetRole::Task, font, HeadingLineSize, line, TextLeft, y + measure_.Ascent(font, HeadingLineSize)));
+            page->Texts.push_back(Text(SheetRole::Task, font, HeadingLineSize, line, TextLeft,
+                                       y + measure_.Ascent(font, HeadingLineSize)));
             y += HeadingLineSize * LineSpacing;
         }
         page->Bottom = y;
@@ -149,7 +150,8 @@ private:
         const std::size_t count = pages_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const std::string number = "Лист " + std::to_string(i + 1) + " из " + std::to_string(count);
-            SheetText text = Text(SheetRole::Label, SheetFont::Sans, PageNumberSize, Text32(number), 0, PageBottom);
+            SheetText text =
+                Text(SheetRole::Label, SheetFont::Sans, PageNumberSize, Text32(number), 0, PageBottom);
             text.Left = TextRight - text.Width;
             pages_[i].Texts.push_back(std::move(text));
         }
@@ -169,7 +171,9 @@ ClassReportHeading ReportHeadingFor(const ClassTable& table, std::string_view fo
     const CrosswordChoice* shown = nullptr;
     for (const CrosswordChoice& choice : crosswords)
         if (table.Filter() ? choice.Id == *table.Filter() : crosswords.size() == 1) shown = &choice;
-    heading.Crossword = shown ? "Кроссворд: «" + shown->Name + "»" : crosswords.empty() ? "" : "Кроссворды: все";
+    heading.Crossword = shown                ? "Кроссворд: «" + shown->Name + "»"
+                        : crosswords.empty() ? ""
+                                             : "Кроссворды: все";
     heading.Folder = "Папка: " + VisibleName(folder);
     heading.Made = "Составлен " + LocalTimeText(now);
     return heading;

@@ -268,9 +268,8 @@ const std::vector<const ClassLine*>& ClassTable::Shown() const {
     shown_.reserve(lines_.size());
     for (const auto& [name, line] : lines_)
         if (!filter_ || (line.Record && line.CrosswordId == *filter_)) shown_.push_back(&line);
-    std::sort(shown_.begin(), shown_.end(), [this](const ClassLine* a, const ClassLine* b) {
-        return Before(*a, *b, column_, order_);
-    });
+    std::sort(shown_.begin(), shown_.end(),
+              [this](const ClassLine* a, const ClassLine* b) { return Before(*a, *b, column_, order_); });
     stale_ = false;
     return shown_;
 }
@@ -296,7 +295,8 @@ std::vector<CrosswordChoice> ClassTable::Crosswords() const {
     std::vector<std::pair<std::u32string, CrosswordChoice>> sorted;
     for (const auto& [id, f] : found) {
         std::string shown = ShownText(f.Title);
-        if (titles[f.Title] > 1 && !id.starts_with("title:")) shown += " (" + VisibleName(id.substr(0, 8)) + ")";
+        if (titles[f.Title] > 1 && !id.starts_with("title:"))
+            shown += " (" + VisibleName(id.substr(0, 8)) + ")";
         sorted.push_back({f.Key, {id, shown, f.Lines}});
     }
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
@@ -363,7 +363,8 @@ std::string ClassTableCsv(const ClassTable& table) {
     for (const ClassLine* line : table.Shown()) {
         const std::string file = VisibleName(line->FileName);
         if (!line->Record) {
-            row({"", "", "", "", "", "", "", "", "", "", "", std::string(NotReadText) + ": " + line->Problem, file});
+            row({"", "", "", "", "", "", "", "", "", "", "", std::string(NotReadText) + ": " + line->Problem,
+                 file});
             continue;
         }
         const ResultRecord& r = *line->Record;

@@ -105,7 +105,8 @@ FolderReading ResultsFolder::Look(FolderChanges& changes) {
             break;
         }
         seen.insert(name);
-        const Stamp stamp{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+        const Stamp stamp{static_cast<std::uint64_t>(status.st_dev),
+                          static_cast<std::uint64_t>(status.st_ino),
                           static_cast<std::int64_t>(status.st_size), Nanoseconds(status.st_mtim),
                           Nanoseconds(status.st_ctim)};
         const auto known = stamps_.find(name);

@@ -29,10 +29,14 @@ namespace crossword {
 
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The folder as text to show: any bytes of its name visible.
-QString ShownFolder(const QString& folder) { return Utf8(VisibleName(QFile::encodeName(folder).toStdString())); }
+QString ShownFolder(const QString& folder) {
+    return Utf8(VisibleName(QFile::encodeName(folder).toStdString()));
+}
 
 std::optional<QString> PrintReport(QPrinter& printer, const std::vector<SheetPage>& pages) {
     printer.setFullPage(true);
@@ -69,7 +73,8 @@ ClassResultsWindow::ClassResultsWindow(const QString& folder, QWidget* parent)
     saveCsvAction->setShortcut(QKeySequence::Save);
     saveCsvAction->setToolTip(QStringLiteral("Записать таблицу в файл CSV для электронных таблиц"));
     connect(saveCsvAction, &QAction::triggered, this, &ClassResultsWindow::SaveCsvWithDialog);
-    printAction = new QAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("&Печать…"), this);
+    printAction =
+        new QAction(QIcon::fromTheme(QStringLiteral("document-print")), QStringLiteral("&Печать…"), this);
     printAction->setShortcut(QKeySequence::Print);
     connect(printAction, &QAction::triggered, this, &ClassResultsWindow::Print);
     pdfAction = new QAction(QIcon::fromTheme(QStringLiteral("x-office-document")),
@@ -114,7 +119,8 @@ ClassResultsWindow::ClassResultsWindow(const QString& folder, QWidget* parent)
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     const QFontMetrics metrics(view_->font());
     const int widths[ClassColumnCount] = {26, 8, 22, 17, 8, 9, 10, 12};  // in average characters
-    for (int c = 0; c < ClassColumnCount; ++c) view_->setColumnWidth(c, widths[c] * metrics.averageCharWidth() + 12);
+    for (int c = 0; c < ClassColumnCount; ++c)
+        view_->setColumnWidth(c, widths[c] * metrics.averageCharWidth() + 12);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view_->verticalHeader()->setDefaultSectionSize(metrics.height() + 8);
 
@@ -181,7 +187,8 @@ QString ClassResultsWindow::SummaryLine() const {
     const FolderReading& reading = model_->LastReading();
     QString line = Utf8(SummaryText(model_->table().Summary()));
     if (!reading.Readable)
-        line += QStringLiteral(". Папку не прочитать: %1 — показано прочитанное раньше.").arg(Utf8(reading.Problem));
+        line += QStringLiteral(". Папку не прочитать: %1 — показано прочитанное раньше.")
+                    .arg(Utf8(reading.Problem));
     if (reading.Capped)
         line += QStringLiteral(". В папке больше %1 файлов: показаны не все.").arg(MaxResultFiles);
     return line;
@@ -195,7 +202,8 @@ ClassReportHeading ClassResultsWindow::Heading() const {
 }
 
 std::optional<QString> ClassResultsWindow::WriteCsv(const QString& path) const {
-    if (auto failure = WriteFileAtomically(QFile::encodeName(path).toStdString(), ClassTableCsv(model_->table())))
+    if (auto failure =
+            WriteFileAtomically(QFile::encodeName(path).toStdString(), ClassTableCsv(model_->table())))
         return Utf8(*failure);
     return std::nullopt;
 }
@@ -219,20 +227,21 @@ QString ClassResultsWindow::AskForFile(const QString& caption, const QString& fi
 }
 
 void ClassResultsWindow::SaveCsvWithDialog() {
-    const QString path = AskForFile(QStringLiteral("Сохранить таблицу"), QStringLiteral("Таблица CSV (*.csv)"),
-                                    QStringLiteral("csv"));
+    const QString path = AskForFile(QStringLiteral("Сохранить таблицу"),
+                                    QStringLiteral("Таблица CSV (*.csv)"), QStringLiteral("csv"));
     if (path.isEmpty()) return;
     if (const auto problem = WriteCsv(path)) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("Таблица не записана"),
                          QStringLiteral("Не удалось записать «%1»: %2.").arg(path, *problem));
         return;
     }
-    statusBar()->showMessage(QStringLiteral("Таблица записана в «%1».").arg(QFileInfo(path).fileName()), 8000);
+    statusBar()->showMessage(QStringLiteral("Таблица записана в «%1».").arg(QFileInfo(path).fileName()),
+                             8000);
 }
 
 void ClassResultsWindow::SavePdfWithDialog() {
-    const QString path =
-        AskForFile(QStringLiteral("Сохранить отчёт в PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path = AskForFile(QStringLiteral("Сохранить отчёт в PDF"), QStringLiteral("PDF (*.pdf)"),
+                                    QStringLiteral("pdf"));
     if (path.isEmpty()) return;
     if (const auto problem = WritePdf(path)) {
         ShowPlainMessage(this, QMessageBox::Warning, QStringLiteral("PDF не записан"),
@@ -256,7 +265,8 @@ void ClassResultsWindow::Print() {
                              QStringLiteral("Не удалось записать «%1»: %2.").arg(path, *problem));
             return;
         }
-        statusBar()->showMessage(QStringLiteral("Отчёт записан в «%1».").arg(QFileInfo(path).fileName()), 8000);
+        statusBar()->showMessage(QStringLiteral("Отчёт записан в «%1».").arg(QFileInfo(path).fileName()),
+                                 8000);
         return;
     }
     if (const auto problem = PrintReport(printer, LayOutClassReportSheets(model_->table(), Heading()))) {

@@ -12,10 +12,13 @@ namespace crossword {
 
 namespace {
 
-QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString Utf8(const std::string& text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 bool IsNumberColumn(ClassColumn column) {
-    return column == ClassColumn::Minutes || column == ClassColumn::RowsSolved || column == ClassColumn::Hints;
+    return column == ClassColumn::Minutes || column == ClassColumn::RowsSolved ||
+           column == ClassColumn::Hints;
 }
 
 }  // namespace
@@ -43,7 +46,8 @@ const FolderReading& ClassTableModel::Reread() {
     for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]->FileName] = static_cast<int>(r);
     for (qsizetype i = 0; i < before.size(); ++i) {
         const auto row = rows.find(files[static_cast<std::size_t>(i)]);
-        changePersistentIndex(before[i], row == rows.end() ? QModelIndex() : index(row->second, before[i].column()));
+        changePersistentIndex(before[i],
+                              row == rows.end() ? QModelIndex() : index(row->second, before[i].column()));
     }
     emit layoutChanged();
     return reading_;
@@ -60,7 +64,9 @@ int ClassTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(table_.Shown().size());
 }
 
-int ClassTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ClassColumnCount; }
+int ClassTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ClassColumnCount;
+}
 
 QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= ClassColumnCount) return {};
@@ -74,8 +80,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
                                        (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
         case Qt::ForegroundRole:
             // An unread file in the colour of text that is there but not in play.
-            if (!line.Record)
-                return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
+            if (!line.Record) return QGuiApplication::palette().brush(QPalette::Disabled, QPalette::Text);
             return {};
         default:
             return {};
@@ -95,14 +100,16 @@ void ClassTableModel::sort(int column, Qt::SortOrder order) {
     // The selection and the current cell follow their lines.
     const QModelIndexList before = persistentIndexList();
     std::vector<const ClassLine*> lines;
-    for (const QModelIndex& index : before) lines.push_back(table_.Shown()[static_cast<std::size_t>(index.row())]);
+    for (const QModelIndex& index : before)
+        lines.push_back(table_.Shown()[static_cast<std::size_t>(index.row())]);
     table_.SortBy(static_cast<ClassColumn>(column),
                   order == Qt::AscendingOrder ? SortOrder::Ascending : SortOrder::Descending);
     std::unordered_map<const ClassLine*, int> rows;
     const auto& shown = table_.Shown();
     for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]] = static_cast<int>(r);
     for (qsizetype i = 0; i < before.size(); ++i)
-        changePersistentIndex(before[i], index(rows.at(lines[static_cast<std::size_t>(i)]), before[i].column()));
+        changePersistentIndex(before[i],
+                              index(rows.at(lines[static_cast<std::size_t>(i)]), before[i].column()));
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

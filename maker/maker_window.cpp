@@ -142,8 +142,9 @@ void MakerWindow::CreateActions() {
     pdfAction =
         action(QStringLiteral("Сохранить &PDF…"), QIcon::fromTheme(QStringLiteral("x-office-document")), {},
                &MakerWindow::SavePdfWithDialog);
-    resultsAction = action(QStringLiteral("&Результаты класса…"), QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")),
-                           {}, &MakerWindow::OpenClassResultsWithDialog);
+    resultsAction = action(QStringLiteral("&Результаты класса…"),
+                           QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")), {},
+                           &MakerWindow::OpenClassResultsWithDialog);
     resultsAction->setStatusTip(QStringLiteral("Таблица результатов учеников из папки компьютерного класса"));
     quitAction_ =
         action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),

@@ -43,8 +43,8 @@ std::optional<QByteArray> ClassReportPdf(const ClassTable& table, const ClassRep
         QPainter painter;
         if (painter.begin(&pdf)) {
             const double pixelsPerMm = pdf.resolution() / 25.4;
-            painted = PaintClassReport(painter, QRectF(0, 0, SheetWidth * pixelsPerMm, SheetHeight * pixelsPerMm),
-                                       pages);
+            painted = PaintClassReport(
+                painter, QRectF(0, 0, SheetWidth * pixelsPerMm, SheetHeight * pixelsPerMm), pages);
             painted = painter.end() && painted;
         }
     }

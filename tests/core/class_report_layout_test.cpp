@@ -41,7 +41,8 @@ std::vector<std::string> TextsOf(const SheetPage& page, SheetRole role) {
     return texts;
 }
 
-const ClassReportHeading Heading{"Кроссворд: «Растения»", "Папка: /srv/lab/results", "Составлен 02.01.2027 09:30"};
+const ClassReportHeading Heading{"Кроссворд: «Растения»", "Папка: /srv/lab/results",
+                                 "Составлен 02.01.2027 09:30"};
 
 TEST(ClassReportLayout, PagesHoldEveryLineInOrderWithHeadingsAndNumbers) {
     ClassTable table;
@@ -57,7 +58,8 @@ TEST(ClassReportLayout, PagesHoldEveryLineInOrderWithHeadingsAndNumbers) {
         const SheetPage& page = pages[p];
         EXPECT_EQ(TextsOf(page, SheetRole::Title), std::vector<std::string>{"Результаты класса"});
         EXPECT_EQ(TextsOf(page, SheetRole::Label),
-                  std::vector<std::string>{"Лист " + std::to_string(p + 1) + " из " + std::to_string(pages.size())});
+                  std::vector<std::string>{"Лист " + std::to_string(p + 1) + " из " +
+                                           std::to_string(pages.size())});
         const auto headings = TextsOf(page, SheetRole::Heading);
         ASSERT_EQ(headings.size(), static_cast<std::size_t>(ClassColumnCount));
         EXPECT_EQ(headings.front(), "Ученик");
@@ -67,7 +69,8 @@ TEST(ClassReportLayout, PagesHoldEveryLineInOrderWithHeadingsAndNumbers) {
             EXPECT_GE(t.Left, SheetMargin - Epsilon) << EncodeUtf8(t.Text);
             EXPECT_LE(t.Left + t.Width, SheetWidth - SheetMargin + Epsilon) << EncodeUtf8(t.Text);
             EXPECT_LE(t.Baseline, SheetHeight - SheetMargin + Epsilon) << EncodeUtf8(t.Text);
-            if (t.Role == SheetRole::Clue && t.Left < SheetMargin + Epsilon) pupils.push_back(EncodeUtf8(t.Text));
+            if (t.Role == SheetRole::Clue && t.Left < SheetMargin + Epsilon)
+                pupils.push_back(EncodeUtf8(t.Text));
         }
         // The sum under the last line of the last page.
         EXPECT_EQ(TextsOf(page, SheetRole::Task).empty(), p + 1 < pages.size());
@@ -108,7 +111,8 @@ TEST(ClassReportLayout, AnEmptyTableIsOnePageWithItsSum) {
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(TextsOf(pages[0], SheetRole::Clue).size(), 0u);
     EXPECT_EQ(TextsOf(pages[0], SheetRole::Credit).size(), 0u);
-    EXPECT_EQ(TextsOf(pages[0], SheetRole::Task), std::vector<std::string>{"Попыток: 0, учеников: 0, решили: 0, подсказок: 0"});
+    EXPECT_EQ(TextsOf(pages[0], SheetRole::Task),
+              std::vector<std::string>{"Попыток: 0, учеников: 0, решили: 0, подсказок: 0"});
 }
 
 TEST(ClassReportLayout, HeadingNamesTheCrosswordShown) {

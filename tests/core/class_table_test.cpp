@@ -79,18 +79,18 @@ std::vector<std::string> Pupils(const ClassTable& table) {
 // Five attempts that every column orders differently.
 ClassTable FiveAttempts() {
     ClassTable table;
-    table.Put(LineOfRecord("a.crossword-result", Attempt("Борисов Игорь", "10А", 3, 1, 300, AttemptEnding::Solved,
-                                                          Lesson + 40)));
-    table.Put(LineOfRecord("b.crossword-result", Attempt("ёжиков Лев", "9Б", 1, 0, 900, AttemptEnding::EndedBefore,
-                                                          Lesson + 10)));
-    table.Put(LineOfRecord("c.crossword-result",
-                           OfCrossword(Attempt("Алиева Зарина", "5В", 2, 2, 120, AttemptEnding::Playing, Lesson + 30),
-                                       "Материки", MapHash)));
-    table.Put(LineOfRecord("d.crossword-result", Attempt("Ежова Анна", "11А", 0, 0, 45, AttemptEnding::Playing,
-                                                          Lesson + 20)));
+    table.Put(LineOfRecord("a.crossword-result",
+                           Attempt("Борисов Игорь", "10А", 3, 1, 300, AttemptEnding::Solved, Lesson + 40)));
+    table.Put(LineOfRecord("b.crossword-result",
+                           Attempt("ёжиков Лев", "9Б", 1, 0, 900, AttemptEnding::EndedBefore, Lesson + 10)));
+    table.Put(LineOfRecord("c.crossword-result", OfCrossword(Attempt("Алиева Зарина", "5В", 2, 2, 120,
+                                                                     AttemptEnding::Playing, Lesson + 30),
+                                                             "Материки", MapHash)));
+    table.Put(LineOfRecord("d.crossword-result",
+                           Attempt("Ежова Анна", "11А", 0, 0, 45, AttemptEnding::Playing, Lesson + 20)));
     table.Put(LineOfUnreadFile("0-broken.crossword-result", "строка 1: это не запись"));
-    table.Put(LineOfRecord("e.crossword-result", Attempt("Яковлев Петр", "5В", 3, 3, 1200, AttemptEnding::Solved,
-                                                          Lesson)));
+    table.Put(LineOfRecord("e.crossword-result",
+                           Attempt("Яковлев Петр", "5В", 3, 3, 1200, AttemptEnding::Solved, Lesson)));
     return table;
 }
 
@@ -128,8 +128,8 @@ TEST(ClassTable, SortsByEachColumnWithUnreadFilesLast) {
 
 TEST(ClassTable, LineShowsRowsOfTheUsedOnesHintsMinutesAndEnding) {
     const UtcClock utc;
-    const ClassLine line = LineOfRecord("x.crossword-result", Attempt("Иванова Мария", "5Б", 2, 1, 761,
-                                                                      AttemptEnding::Solved));
+    const ClassLine line =
+        LineOfRecord("x.crossword-result", Attempt("Иванова Мария", "5Б", 2, 1, 761, AttemptEnding::Solved));
     EXPECT_EQ(Cell(line, ClassColumn::Pupil), "Иванова Мария");
     EXPECT_EQ(Cell(line, ClassColumn::Class), "5Б");
     EXPECT_EQ(Cell(line, ClassColumn::Crossword), "Растения");
@@ -139,7 +139,8 @@ TEST(ClassTable, LineShowsRowsOfTheUsedOnesHintsMinutesAndEnding) {
     EXPECT_EQ(Cell(line, ClassColumn::Hints), "1");
     EXPECT_EQ(Cell(line, ClassColumn::Finished), "решён");
     EXPECT_EQ(Cell(LineOfRecord("p", Attempt("А", "1", 0)), ClassColumn::Finished), "не окончен");
-    EXPECT_EQ(Cell(LineOfRecord("p", Attempt("А", "1", 0, 0, 5, AttemptEnding::EndedBefore)), ClassColumn::Finished),
+    EXPECT_EQ(Cell(LineOfRecord("p", Attempt("А", "1", 0, 0, 5, AttemptEnding::EndedBefore)),
+                   ClassColumn::Finished),
               "прерван");
 
     const ClassLine unread = LineOfUnreadFile("<b>x</b>.crossword-result", "файл больше 64 КБ");
@@ -165,7 +166,8 @@ TEST(ClassTable, TimesAndMinutes) {
     struct Case {
         std::int64_t seconds;
         std::string minutes;
-    } minutes[] = {{0, "0,0"}, {2, "0,0"}, {3, "0,1"}, {60, "1,0"}, {761, "12,7"}, {-1, "—"}, {3600 * 5, "300,0"}};
+    } minutes[] = {{0, "0,0"},    {2, "0,0"}, {3, "0,1"},         {60, "1,0"},
+                   {761, "12,7"}, {-1, "—"},  {3600 * 5, "300,0"}};
     for (const auto& c : minutes) EXPECT_EQ(MinutesText(c.seconds), c.minutes) << c.seconds;
     EXPECT_EQ(LocalTimeText(Lesson), "02.01.2027 08:15");
     EXPECT_EQ(LocalTimeText(0), "—");
@@ -199,7 +201,8 @@ TEST(ClassTable, FiltersByCrosswordAndNamesTitlesSharedByTwo) {
     table.FilterBy(MapHash);
     table.Remove("c.crossword-result");
     EXPECT_TRUE(table.Shown().empty());
-    table.Put(LineOfRecord("c.crossword-result", OfCrossword(Attempt("Алиева Зарина", "5В", 3), "Материки", MapHash)));
+    table.Put(LineOfRecord("c.crossword-result",
+                           OfCrossword(Attempt("Алиева Зарина", "5В", 3), "Материки", MapHash)));
     ASSERT_EQ(table.Shown().size(), 1u);
     EXPECT_EQ(table.Shown()[0]->RowsSolved, 3);
 }
@@ -207,7 +210,8 @@ TEST(ClassTable, FiltersByCrosswordAndNamesTitlesSharedByTwo) {
 TEST(ClassTable, SumsTheLinesShown) {
     ClassTable table = FiveAttempts();
     // The same pupil again, in another attempt: one pupil more only once.
-    table.Put(LineOfRecord("g.crossword-result", Attempt("ЯКОВЛЕВ ПЕТР", "5в", 2, 0, 100, AttemptEnding::Solved)));
+    table.Put(
+        LineOfRecord("g.crossword-result", Attempt("ЯКОВЛЕВ ПЕТР", "5в", 2, 0, 100, AttemptEnding::Solved)));
     ClassSummary all = table.Summary();
     EXPECT_EQ(all.Attempts, 6u);
     EXPECT_EQ(all.Pupils, 5u);
@@ -261,14 +265,15 @@ TEST(ClassTableCsv, WritesTheShownLinesForARussianSpreadsheet) {
     table.Put(LineOfUnreadFile("c;d.crossword-result", "файл больше 64 КБ"));
     table.SortBy(ClassColumn::Pupil, SortOrder::Ascending);
     const std::string csv = ClassTableCsv(table);
-    EXPECT_EQ(csv,
-              "\xEF\xBB\xBF"
-              "Ученик;Класс;Компьютер;Пользователь;Кроссворд;Начало;Окончание;Минуты;Решено строк;Всего строк;"
-              "Подсказки;Итог;Файл\r\n"
-              "\"'=Петров; \"\"Вася\"\"\";5Б;lab-01;pupil;Растения;02.01.2027 08:15;02.01.2027 08:27;12,7;2;3;1;"
-              "решён;b.crossword-result\r\n"
-              "Анна;5Б;lab-01;pupil;Растения;02.01.2027 08:15;;10,0;0;3;0;не окончен;a.crossword-result\r\n"
-              ";;;;;;;;;;;не прочитан: файл больше 64 КБ;\"c;d.crossword-result\"\r\n");
+    EXPECT_EQ(
+        csv,
+        "\xEF\xBB\xBF"
+        "Ученик;Класс;Компьютер;Пользователь;Кроссворд;Начало;Окончание;Минуты;Решено строк;Всего строк;"
+        "Подсказки;Итог;Файл\r\n"
+        "\"'=Петров; \"\"Вася\"\"\";5Б;lab-01;pupil;Растения;02.01.2027 08:15;02.01.2027 08:27;12,7;2;3;1;"
+        "решён;b.crossword-result\r\n"
+        "Анна;5Б;lab-01;pupil;Растения;02.01.2027 08:15;;10,0;0;3;0;не окончен;a.crossword-result\r\n"
+        ";;;;;;;;;;;не прочитан: файл больше 64 КБ;\"c;d.crossword-result\"\r\n");
     // Filtered, only that crossword's lines.
     table.FilterBy(MapHash);
     EXPECT_EQ(ClassTableCsv(table).find("\r\n") + 2, ClassTableCsv(table).size());

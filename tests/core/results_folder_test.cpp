@@ -42,7 +42,8 @@ protected:
         r.StartedAt = 1798877700;
         r.Seconds = 30;
         r.Rows.resize(4);
-        for (int i = 0; i < solved; ++i) r.Rows[static_cast<std::size_t>(i)].SolvedAfterSeconds = 10 * (i + 1);
+        for (int i = 0; i < solved; ++i)
+            r.Rows[static_cast<std::size_t>(i)].SolvedAfterSeconds = 10 * (i + 1);
         return RecordText(r);
     }
 
@@ -60,7 +61,9 @@ protected:
 TEST_F(ResultsFolderTest, ListsRecordsAndUnreadFilesAndPassesOverTheRest) {
     Write("anna.crossword-result", Record("Иванова Анна", 2));
     Write("big.crossword-result", Record("Большой") + std::string(MaxResultRecordBytes, '#'));
-    Write("binary.crossword-result", std::string("\x7F" "ELF\x02\x01\x01\x00\x00", 9));
+    Write("binary.crossword-result", std::string("\x7F"
+                                                 "ELF\x02\x01\x01\x00\x00",
+                                                 9));
     Write("empty.crossword-result", "");
     Write("locked.crossword-result", Record("Закрытый"));
     fs::permissions(dir_ / "locked.crossword-result", fs::perms::none);
@@ -84,8 +87,10 @@ TEST_F(ResultsFolderTest, ListsRecordsAndUnreadFilesAndPassesOverTheRest) {
     auto lines = Lines(table);
     EXPECT_EQ(lines["anna.crossword-result"], "Иванова Анна");
     EXPECT_EQ(lines["big.crossword-result"], "не прочитан: файл больше 64 КБ: это не запись результата");
-    EXPECT_TRUE(lines["binary.crossword-result"].starts_with("не прочитан: ")) << lines["binary.crossword-result"];
-    EXPECT_TRUE(lines["empty.crossword-result"].starts_with("не прочитан: ")) << lines["empty.crossword-result"];
+    EXPECT_TRUE(lines["binary.crossword-result"].starts_with("не прочитан: "))
+        << lines["binary.crossword-result"];
+    EXPECT_TRUE(lines["empty.crossword-result"].starts_with("не прочитан: "))
+        << lines["empty.crossword-result"];
     if (::geteuid() != 0) {
         EXPECT_EQ(lines["locked.crossword-result"], "не прочитан: нет прав на чтение");
     }
@@ -130,7 +135,8 @@ TEST_F(ResultsFolderTest, ListsNoMoreThanItsLimit) {
     EXPECT_EQ(folder.Read(table).Changed, 0u);
 
     // Nor more entries of other files than ten for each it may list.
-    for (std::size_t i = 0; i < 12 * FolderEntriesPerFile; ++i) Write("note" + std::to_string(i) + ".txt", "");
+    for (std::size_t i = 0; i < 12 * FolderEntriesPerFile; ++i)
+        Write("note" + std::to_string(i) + ".txt", "");
     ClassTable few;
     EXPECT_TRUE(ResultsFolder(dir_.string(), 12).Read(few).Capped);
     EXPECT_LE(few.Size(), 12u);

@@ -1,9 +1,9 @@
 // «Результаты класса» on the offscreen platform: the table of a results
 // folder as the teacher sees it, filling as records arrive, sorted by a
 // click on a heading, filtered by crossword, and saved and printed.
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,7 +89,8 @@ TEST(ClassResults, ShowsEachRecordAndUnreadFileAsPlainText) {
               (QStringList{"Алиев Тимур", "Иванова Анна", "Петров Борис", "<i>broken<i>.crossword-result"}));
     EXPECT_EQ(f.Column(ClassColumn::Crossword)[0], "<b>Материки</b>");
     EXPECT_EQ(f.Column(ClassColumn::RowsSolved), (QStringList{"2 из 4", "4 из 4", "1 из 4", ""}));
-    EXPECT_EQ(f.Column(ClassColumn::Finished), (QStringList{"не окончен", "решён", "не окончен", "не прочитан"}));
+    EXPECT_EQ(f.Column(ClassColumn::Finished),
+              (QStringList{"не окончен", "решён", "не окончен", "не прочитан"}));
     // Nothing that Qt reads as markup: no tooltips, and the sum as plain text.
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < ClassColumnCount; ++c)
@@ -97,8 +98,9 @@ TEST(ClassResults, ShowsEachRecordAndUnreadFileAsPlainText) {
     auto* summary = f.window->findChild<QLabel*>(QStringLiteral("ClassSummary"));
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->textFormat(), Qt::PlainText);
-    EXPECT_EQ(summary->text(), "Попыток: 3, учеников: 3, решили: 1, подсказок: 0, в среднем на решение: 4,0 мин; "
-                               "не прочитано файлов: 1");
+    EXPECT_EQ(summary->text(),
+              "Попыток: 3, учеников: 3, решили: 1, подсказок: 0, в среднем на решение: 4,0 мин; "
+              "не прочитано файлов: 1");
     EXPECT_EQ(f.window->model().headerData(0, Qt::Horizontal).toString(), "Ученик");
 }
 
@@ -113,7 +115,8 @@ TEST(ClassResults, FillsAsRecordsArriveChangeAndGo) {
     f.Put(".boris.tmp", Record("Петров Борис", "5А", 3));
     ASSERT_TRUE(QFile::remove(f.dir.filePath("boris.crossword-result")));
     ASSERT_TRUE(QFile::rename(f.dir.filePath(".boris.tmp"), f.dir.filePath("boris.crossword-result")));
-    QTRY_VERIFY_WITH_TIMEOUT(f.Column(ClassColumn::RowsSolved).contains("3 из 4"), 2 * ResultsWatcher::PollIntervalMs);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Column(ClassColumn::RowsSolved).contains("3 из 4"),
+                             2 * ResultsWatcher::PollIntervalMs);
 
     ASSERT_TRUE(QFile::remove(f.dir.filePath("anna.crossword-result")));
     QTRY_COMPARE_WITH_TIMEOUT(f.window->model().rowCount(), 4, 2 * ResultsWatcher::PollIntervalMs);
@@ -130,7 +133,8 @@ TEST(ClassResults, KeepsItsPlaceAndSelectionAsLinesArriveAndGo) {
     f.window->Reread();
     QTableView* view = f.window->view();
     ASSERT_EQ(f.window->model().rowCount(), 64);
-    view->sortByColumn(static_cast<int>(ClassColumn::Pupil), Qt::DescendingOrder);  // Я..А: «Алиев» near the end
+    view->sortByColumn(static_cast<int>(ClassColumn::Pupil),
+                       Qt::DescendingOrder);  // Я..А: «Алиев» near the end
     const int alievRow = static_cast<int>(f.Column(ClassColumn::Pupil).indexOf("Алиев Тимур"));
     view->selectRow(alievRow);
     view->scrollTo(view->model()->index(alievRow, 0), QAbstractItemView::PositionAtTop);
@@ -244,7 +248,8 @@ TEST(ClassResults, TheMakersFileMenuOpensThem) {
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->isWindow());
     EXPECT_TRUE(results->windowTitle().startsWith("Результаты класса — "));
-    EXPECT_EQ(results->model().folder().Path(), QFile::encodeName(QFileInfo(dir.path()).absoluteFilePath()).toStdString());
+    EXPECT_EQ(results->model().folder().Path(),
+              QFile::encodeName(QFileInfo(dir.path()).absoluteFilePath()).toStdString());
 }
 
 }  // namespace
