@@ -118,7 +118,7 @@ ClassResultsWindow::ClassResultsWindow(const QString& folder, QWidget* parent)
     // thousands of lines at each change would slow the table.
     view_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     const QFontMetrics metrics(view_->font());
-    const int widths[ClassColumnCount] = {26, 8, 22, 17, 8, 9, 10, 12};  // in average characters
+    const int widths[ClassColumnCount] = {30, 8, 24, 17, 8, 9, 10, 12};  // in average characters
     for (int c = 0; c < ClassColumnCount; ++c)
         view_->setColumnWidth(c, widths[c] * metrics.averageCharWidth() + 12);
     view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -43,7 +43,8 @@ const FolderReading& ClassTableModel::Reread() {
     ResultsFolder::Apply(std::move(changes), table_);
     std::unordered_map<std::string, int> rows;
     const auto& shown = table_.Shown();
-    for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]->FileName] = static_cast<int>(r);
+    if (!before.empty())
+        for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]->FileName] = static_cast<int>(r);
     for (qsizetype i = 0; i < before.size(); ++i) {
         const auto row = rows.find(files[static_cast<std::size_t>(i)]);
         changePersistentIndex(before[i],
