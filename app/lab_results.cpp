@@ -13,7 +13,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "atomic_file.h"
 #include "bounded_file.h"
 #include "lab_config.h"
 #include "program_info.h"
@@ -31,10 +30,6 @@ std::string LoginName() {
     if (const passwd* user = ::getpwuid(::geteuid()); user && user->pw_name && *user->pw_name)
         return user->pw_name;
     return std::to_string(::geteuid());
-}
-
-std::string InFolder(const std::string& folder, const std::string& name) {
-    return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
 
 std::string Encoded(const QString& path) { return QFile::encodeName(path).toStdString(); }
@@ -80,21 +75,9 @@ QString LabResults::KeptFolder() {
 }
 
 LabResults::LabResults(std::string folder, const Puzzle& puzzle, std::string crosswordSha256)
-    : folder_(std::move(folder)), puzzle_(puzzle), sha256_(std::move(crosswordSha256)) {}
-
-void LabResults::MoveKeptRecords() {
-    const QDir kept(KeptFolder());
-    for (const QString& name : kept.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        const std::string file = Encoded(name);
-        if (!IsRecordFileName(file)) continue;
-        const std::string path = Encoded(kept.filePath(name));
-        std::string why;
-        const auto bytes = ReadBoundedFile(path, MaxResultRecordBytes, "это не запись результата", why);
-        if (!bytes) continue;
-        if (WriteFileAtomically(InFolder(folder_, file), *bytes)) return;  // the folder takes nothing yet
-        ::unlink(path.c_str());
-    }
-}
+    : puzzle_(puzzle),
+      sha256_(std::move(crosswordSha256)),
+      writer_(std::move(folder), Encoded(KeptFolder())) {}
 
 int LabResults::Seconds() const {
     return clock_.isValid() ? static_cast<int>(std::min<qint64>(clock_.elapsed() / 1000, INT32_MAX)) : 0;
@@ -125,32 +108,11 @@ void LabResults::HintAsked(const PlayState& state, const BoardLayout& layout) {
     if (log_ && log_->HintShown(state, layout, Seconds())) Write();
 }
 
-void LabResults::End() {
+void LabResults::End(std::chrono::milliseconds most) {
     if (log_ && log_->End(Seconds(), QDateTime::currentSecsSinceEpoch())) Write();
+    writer_.Finish(most);
 }
 
-void LabResults::Write() {
-    const std::string text = RecordText(log_->Record());
-    const QString keptFolder = KeptFolder();
-    const std::string keptPath = Encoded(QDir(keptFolder).filePath(QFile::decodeName(fileName_.c_str())));
-    const auto failure = WriteFileAtomically(InFolder(folder_, fileName_), text);
-    if (!failure) {
-        if (kept_) ::unlink(keptPath.c_str());
-        kept_ = false;
-        return;
-    }
-    std::optional<std::string> keptFailure;
-    if (!QDir().mkpath(keptFolder))
-        keptFailure = "не удалось создать папку";
-    else
-        keptFailure = WriteFileAtomically(keptPath, text);
-    kept_ = kept_ || !keptFailure;
-    if (said_) return;
-    said_ = true;
-    Say("результат не записан в " + VisibleName(folder_) + ": " + *failure +
-        (keptFailure ? "; не записан и в " + VisibleName(Encoded(keptFolder)) + ": " + *keptFailure
-                     : "; он сохранён в " + VisibleName(Encoded(keptFolder)) +
-                           " и будет перенесён при следующем запуске"));
-}
+void LabResults::Write() { writer_.Post(fileName_, RecordText(log_->Record())); }
 
 }  // namespace crossword

@@ -4,18 +4,20 @@
 // folder cannot take it (gone, read-only, full), the pupil plays on: one
 // line on stderr, and the record is kept in
 // $XDG_STATE_HOME/crossword-zelmarit/results/ until a later start can move
-// it to the folder.
+// it to the folder. The writes are RecordWriter's, off the game's thread.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
 #include "attempt_log.h"
 #include "command_line.h"
 #include "puzzle.h"
+#include "record_writer.h"
 
 namespace crossword {
 
@@ -29,19 +31,18 @@ public:
     static QString KeptFolder();
 
     // The puzzle must outlive this; the hash is of the crossword's file, hex.
+    // The records kept by earlier starts are moved to the folder at once,
+    // on the writer's thread (RecordWriter).
     LabResults(std::string folder, const Puzzle& puzzle, std::string crosswordSha256);
-
-    // Moves the records kept by earlier starts to the folder, each written
-    // there whole before it is removed here; stops at the first the folder
-    // does not take.
-    void MoveKeptRecords();
 
     // The attempt starts, and its first record is written.
     void Start(const QString& pupil, const QString& className);
-    // After the answer check, after a hint, at the end: written when changed.
+    // After the answer check, after a hint: written when changed.
     void Checked(const PlayState& state);
     void HintAsked(const PlayState& state, const BoardLayout& layout);
-    void End();
+    // The program ends: the attempt's last record is written, waited for
+    // at most `most`. Nothing is written after it.
+    void End(std::chrono::milliseconds most = std::chrono::seconds(3));
 
     // The record's file name in the folder; empty before the start.
     const std::string& FileName() const { return fileName_; }
@@ -50,14 +51,12 @@ private:
     int Seconds() const;
     void Write();
 
-    std::string folder_;
     const Puzzle& puzzle_;
     std::string sha256_;
+    RecordWriter writer_;
     std::optional<AttemptLog> log_;
     std::string fileName_;
     QElapsedTimer clock_;
-    bool kept_ = false;  // the newest record is in KeptFolder, not in the folder
-    bool said_ = false;  // the line on stderr, once
 };
 
 // The SHA-256 of the bytes, in lowercase hex.

@@ -179,7 +179,6 @@ int main(int argc, char* argv[]) {
     if (const auto folder = crossword::LabResults::Folder(command)) {
         results.emplace(*folder, puzzle,
                         lesson ? lesson->Sha256 : crossword::Sha256Hex(crossword::WritePuzzleFile(puzzle)));
-        results->MoveKeptRecords();
         ConnectResults(*Form1, *results);
         Form1->AskPupilName();
     }

@@ -51,7 +51,6 @@ signals:
     void fileMistakesRequested(const QString& text);
 
 private:
-
     Claim HandOver(const HandOverRequest& request);
     void Listen();
     void StopListening();

@@ -109,10 +109,10 @@ std::string RowValue(const RowResult& row, int seconds) {
 
 std::string Quote(std::string_view text) { return "«" + std::string(text) + "»"; }
 
-// Part of a line, which is known to be UTF-8, as a message may quote it.
-std::string Shown(std::string_view part) {
-    const auto text = DecodeUtf8(part);
-    return text ? Excerpt(*text) : VisibleName(part.substr(0, ExcerptLength));
+// A piece of a line, which is known to be UTF-8, as a message may quote it.
+std::string Shown(std::string_view piece) {
+    const auto text = DecodeUtf8(piece);
+    return text ? Excerpt(*text) : VisibleName(piece.substr(0, ExcerptLength));
 }
 
 // Reads the lines of one record; each check says what is wrong in a line.

@@ -91,8 +91,8 @@ struct RecordReading {
 RecordReading ReadRecord(std::string_view bytes);
 
 // A file name no two attempts share: the computer, the login, the start time
-// and the random part, each of letters, digits and «-» only (any other byte
-// becomes «_», each part cut to 40 bytes), joined by «_», with
+// and the random string, each of letters, digits and «-» only (any other
+// byte becomes «_», each cut to 40 bytes), joined by «_», with
 // ResultFileSuffix. Safe on any file system a lab shares (no «:», no «/»).
 std::string RecordFileName(const std::string& computer, const std::string& login, std::int64_t startedAt,
                            std::string_view randomPart);
