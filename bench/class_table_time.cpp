@@ -2,7 +2,8 @@
 // records (`--records=N` for another count): the folder read and the table
 // sorted, then the whole results window opened and drawn on the offscreen
 // platform; then the answer to one new record, by the core and by the
-// window (the folder read again, only the new file parsed, the view drawn).
+// window (the folder read again on its thread, only the new file parsed, the
+// view drawn); the window's in wall time, its reading being on a thread.
 // Each reports the lines of its table and the process's peak memory so far
 // (the same counters for all, as the CSV output needs).
 #include <QApplication>
@@ -89,6 +90,7 @@ void OpenWindow(benchmark::State& state) {
         ClassResultsWindow window(folder->path());
         window.setAttribute(Qt::WA_DeleteOnClose, false);
         window.show();
+        window.AwaitReadings();
         window.view()->viewport()->repaint();
         rows = window.model().rowCount();
     }
@@ -96,7 +98,7 @@ void OpenWindow(benchmark::State& state) {
     state.counters["lines"] = rows;
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }
-BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void NewRecordInFolder(benchmark::State& state) {
     ClassTable table;
@@ -118,6 +120,7 @@ void NewRecordInWindow(benchmark::State& state) {
     ClassResultsWindow window(folder->path());
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     window.show();
+    window.AwaitReadings();
     // At the end of the table, as it is sorted by the start: its last line in sight.
     window.view()->scrollToBottom();
     QApplication::processEvents();
@@ -132,7 +135,7 @@ void NewRecordInWindow(benchmark::State& state) {
     state.counters["lines"] = window.model().rowCount();
     state.counters["peak_MiB"] = PeakMemoryMiB();
 }
-BENCHMARK(NewRecordInWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(NewRecordInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

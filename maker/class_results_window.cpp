@@ -141,7 +141,14 @@ ClassResultsWindow::ClassResultsWindow(const QString& folder, QWidget* parent)
         const QVariant id = crosswords_->itemData(index);
         ShowCrossword(id.isValid() ? std::optional(id.toString().toStdString()) : std::nullopt);
     });
-    connect(watcher_, &ResultsWatcher::mayHaveChanged, this, &ClassResultsWindow::Reread);
+    connect(watcher_, &ResultsWatcher::mayHaveChanged, this, [this] {
+        model_->RereadSoon();
+        ShowSummary();  // a folder that does not answer is said so
+    });
+    connect(model_, &ClassTableModel::readingTaken, this, [this](const FolderReading& reading) {
+        if (reading.Changed > 0) FillCrosswordChoice();
+        ShowSummary();
+    });
     FillCrosswordChoice();
     ShowSummary();
 }
@@ -149,9 +156,11 @@ ClassResultsWindow::ClassResultsWindow(const QString& folder, QWidget* parent)
 ClassResultsWindow::~ClassResultsWindow() = default;
 
 void ClassResultsWindow::Reread() {
-    if (model_->Reread().Changed > 0) FillCrosswordChoice();
-    ShowSummary();
+    model_->RereadSoon();
+    model_->AwaitReadings();
 }
+
+void ClassResultsWindow::AwaitReadings() { model_->AwaitReadings(); }
 
 void ClassResultsWindow::ShowCrossword(const std::optional<std::string>& id) {
     model_->SetFilter(id);
@@ -184,8 +193,11 @@ void ClassResultsWindow::FillCrosswordChoice() {
 }
 
 QString ClassResultsWindow::SummaryLine() const {
+    if (!model_->HasRead()) return QStringLiteral("Папка читается…");
     const FolderReading& reading = model_->LastReading();
     QString line = Utf8(SummaryText(model_->table().Summary()));
+    if (model_->WaitingMs() > 2 * ResultsWatcher::PollIntervalMs)
+        line += QStringLiteral(". Папка не отвечает — показано прочитанное раньше.");
     if (!reading.Readable)
         line += QStringLiteral(". Папку не прочитать: %1 — показано прочитанное раньше.")
                     .arg(Utf8(reading.Problem));

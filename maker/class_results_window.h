@@ -29,8 +29,11 @@ public:
     explicit ClassResultsWindow(const QString& folder, QWidget* parent = nullptr);
     ~ClassResultsWindow() override;
 
-    // Reads the folder again now, as the watcher does when it changes.
+    // Reads the folder again now, as the watcher has it done when it
+    // changes, and waits until it has been read (tests, benchmarks).
     void Reread();
+    // Waits until the readings asked for, the first one too, have come in.
+    void AwaitReadings();
     // Writes the lines shown as CSV, or the class report as a PDF; why it could not, or nothing.
     std::optional<QString> WriteCsv(const QString& path) const;
     std::optional<QString> WritePdf(const QString& path) const;

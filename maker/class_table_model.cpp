@@ -1,5 +1,6 @@
 #include "class_table_model.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
@@ -24,34 +25,69 @@ bool IsNumberColumn(ClassColumn column) {
 }  // namespace
 
 ClassTableModel::ClassTableModel(const QString& folder, QObject* parent)
-    : QAbstractTableModel(parent), folder_(QFile::encodeName(folder).toStdString()) {
+    : QAbstractTableModel(parent),
+      path_(QFile::encodeName(folder).toStdString()),
+      reader_(new FolderReader(path_, this)) {
     table_.SortBy(ClassColumn::Started, SortOrder::Ascending);
-    reading_ = folder_.Read(table_);
+    connect(reader_, &FolderReader::read, this, &ClassTableModel::Take);
+    Ask();
 }
 
-const FolderReading& ClassTableModel::Reread() {
-    FolderChanges changes;
-    reading_ = folder_.Look(changes);
-    if (changes.Empty()) return reading_;
-    // The view keeps its place, and the selection and the current cell stay
-    // on their lines (by file); those of lines gone go.
-    emit layoutAboutToBeChanged();
-    const QModelIndexList before = persistentIndexList();
-    std::vector<std::string> files;
-    for (const QModelIndex& index : before)
-        files.push_back(table_.Shown()[static_cast<std::size_t>(index.row())]->FileName);
-    ResultsFolder::Apply(std::move(changes), table_);
-    std::unordered_map<std::string, int> rows;
-    const auto& shown = table_.Shown();
-    if (!before.empty())
-        for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]->FileName] = static_cast<int>(r);
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        const auto row = rows.find(files[static_cast<std::size_t>(i)]);
-        changePersistentIndex(before[i],
-                              row == rows.end() ? QModelIndex() : index(row->second, before[i].column()));
+void ClassTableModel::Ask() {
+    if (asked_ == taken_) waiting_.start();
+    ++asked_;
+    reader_->Request();
+}
+
+void ClassTableModel::RereadSoon() {
+    if (asked_ > taken_) {
+        again_ = true;
+        return;
     }
-    emit layoutChanged();
-    return reading_;
+    Ask();
+}
+
+void ClassTableModel::AwaitReadings() {
+    if (taken_ == asked_) return;
+    QEventLoop loop;
+    connect(this, &ClassTableModel::readingTaken, &loop, [this, &loop] {
+        if (taken_ == asked_) loop.quit();
+    });
+    loop.exec();
+}
+
+qint64 ClassTableModel::WaitingMs() const { return asked_ > taken_ ? waiting_.elapsed() : 0; }
+
+void ClassTableModel::Take(const std::shared_ptr<FolderResult>& result) {
+    ++taken_;
+    if (asked_ > taken_) waiting_.start();
+    reading_ = result->Reading;
+    FolderChanges& changes = result->Changes;
+    if (!changes.Empty()) {
+        // The view keeps its place, and the selection and the current cell
+        // stay on their lines (by file); those of lines gone go.
+        emit layoutAboutToBeChanged();
+        const QModelIndexList before = persistentIndexList();
+        std::vector<std::string> files;
+        for (const QModelIndex& index : before)
+            files.push_back(table_.Shown()[static_cast<std::size_t>(index.row())]->FileName);
+        ResultsFolder::Apply(std::move(changes), table_);
+        std::unordered_map<std::string, int> rows;
+        const auto& shown = table_.Shown();
+        if (!before.empty())
+            for (std::size_t r = 0; r < shown.size(); ++r) rows[shown[r]->FileName] = static_cast<int>(r);
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            const auto row = rows.find(files[static_cast<std::size_t>(i)]);
+            changePersistentIndex(before[i],
+                                  row == rows.end() ? QModelIndex() : index(row->second, before[i].column()));
+        }
+        emit layoutChanged();
+    }
+    emit readingTaken(reading_);
+    if (again_ && taken_ == asked_) {
+        again_ = false;
+        Ask();
+    }
 }
 
 void ClassTableModel::SetFilter(std::optional<std::string> crosswordId) {

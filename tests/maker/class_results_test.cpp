@@ -64,6 +64,7 @@ struct ResultsFixture {
         window = std::make_unique<ClassResultsWindow>(dir.path());
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
+        window->AwaitReadings();
     }
     void Put(const QString& name, const std::string& bytes) const { WriteFile(dir.filePath(name), bytes); }
 
@@ -248,7 +249,7 @@ TEST(ClassResults, TheMakersFileMenuOpensThem) {
     ASSERT_TRUE(results);
     EXPECT_TRUE(results->isWindow());
     EXPECT_TRUE(results->windowTitle().startsWith("Результаты класса — "));
-    EXPECT_EQ(results->model().folder().Path(),
+    EXPECT_EQ(results->model().FolderPath(),
               QFile::encodeName(QFileInfo(dir.path()).absoluteFilePath()).toStdString());
 }
 
