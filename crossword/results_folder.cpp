@@ -84,22 +84,36 @@ FolderReading ResultsFolder::Look(FolderChanges& changes) {
     }
     reading.Readable = true;
     std::unordered_set<std::string> seen;
-    errno = 0;
     // Other files are passed over unread, but not without end either.
     std::size_t entries = 0;
-    while (const dirent* entry = ::readdir(folder.dir())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(folder.dir());
+        if (!entry) {
+            // The listing broke off (a share's error): the files not seen
+            // yet keep their lines.
+            if (errno != 0) {
+                reading.Readable = false;
+                reading.Problem = SystemErrorText(errno);
+            }
+            break;
+        }
         if (++entries > FolderEntriesPerFile * maxFiles_) {
             reading.Capped = true;
             break;
         }
         const std::string name = entry->d_name;
         if (!IsRecordFileName(name)) continue;
+        const auto known = stamps_.find(name);
         // What the name is now, not where a link leads: links and anything
         // but a regular file are no records.
         struct stat status {};
-        if (::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(status.st_mode))
+        if (::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            // Gone meanwhile, or not to be looked at now: then it stays as it was.
+            if (errno != ENOENT && known != stamps_.end()) seen.insert(name);
             continue;
+        }
+        if (!S_ISREG(status.st_mode)) continue;
         if (seen.size() == maxFiles_) {
             reading.Capped = true;
             break;
@@ -109,18 +123,23 @@ FolderReading ResultsFolder::Look(FolderChanges& changes) {
                           static_cast<std::uint64_t>(status.st_ino),
                           static_cast<std::int64_t>(status.st_size), Nanoseconds(status.st_mtim),
                           Nanoseconds(status.st_ctim)};
-        const auto known = stamps_.find(name);
-        if (known != stamps_.end() && known->second == stamp) continue;
+        // A file not read for a reason of the moment (no rights, an error of
+        // the share) is tried again at each reading, and changes its line
+        // only when the reason changes.
+        if (known != stamps_.end() && known->second.stamp == stamp && !known->second.retry) continue;
         std::string why;
         const auto bytes =
             ReadBoundedFileIn(folder.fd(), name, MaxResultRecordBytes, "это не запись результата", why);
+        if (!bytes && known != stamps_.end() && known->second.retry && known->second.problem == why) continue;
         RecordReading record;
         if (bytes) record = ReadRecord(*bytes);
         changes.Lines.push_back(record.Record ? LineOfRecord(name, std::move(*record.Record))
                                               : LineOfUnreadFile(name, bytes ? record.Problem : why));
-        stamps_[name] = stamp;
+        stamps_[name] = {stamp, !bytes, bytes ? std::string() : why};
         ++reading.Changed;
     }
+    // The lines of files gone; none when the listing broke off.
+    if (!reading.Readable) return reading;
     for (auto it = stamps_.begin(); it != stamps_.end();) {
         if (seen.contains(it->first)) {
             ++it;

@@ -24,7 +24,7 @@ inline constexpr std::size_t MaxResultFiles = 20000;
 inline constexpr std::size_t FolderEntriesPerFile = 10;
 
 struct FolderReading {
-    bool Readable = false;
+    bool Readable = false;    // listed to its end (or to the limit)
     std::string Problem;      // why the folder could not be read, in Russian
     bool Capped = false;      // more files (or entries) than the folder lists: the others are not listed
     std::size_t Changed = 0;  // lines put in, changed or removed by this reading
@@ -46,7 +46,8 @@ public:
 
     // Reads the folder again into the table, which holds its lines only:
     // new and changed files' lines are put in, those of files gone removed.
-    // A folder that cannot be read leaves the table as it was.
+    // A folder that cannot be opened leaves the table as it was; one whose
+    // listing breaks off gets the lines read so far, and loses none.
     FolderReading Read(ClassTable& table);
     // The same in two steps, for a view that must be told before the table
     // changes: what changed, then the table changed so. Each Look is
@@ -62,7 +63,12 @@ private:
     };
     std::string path_;
     std::size_t maxFiles_;
-    std::unordered_map<std::string, Stamp> stamps_;  // of the files the table holds
+    struct Known {
+        Stamp stamp;
+        bool retry = false;   // not read, for a reason of the moment
+        std::string problem;  // that reason
+    };
+    std::unordered_map<std::string, Known> stamps_;  // of the files the table holds
 };
 
 // Why a folder could not be opened, for errno `error`: «нет такой папки».

@@ -101,9 +101,12 @@ TEST_F(ResultsFolderTest, ListsRecordsAndUnreadFilesAndPassesOverTheRest) {
 TEST_F(ResultsFolderTest, ReadsAgainOnlyWhatChanged) {
     Write("anna.crossword-result", Record("Иванова Анна", 1));
     Write("boris.crossword-result", Record("Петров Борис", 0));
+    // Looked at again each time, as a file not read may be read later, but
+    // no change while the reason stays the same.
+    Write("big.crossword-result", std::string(MaxResultRecordBytes + 1, '#'));
     ClassTable table;
     ResultsFolder folder(dir_.string());
-    EXPECT_EQ(folder.Read(table).Changed, 2u);
+    EXPECT_EQ(folder.Read(table).Changed, 3u);
     EXPECT_EQ(folder.Read(table).Changed, 0u);
 
     // A record rewritten as the game writes it, a new file beside it and renamed over it.
@@ -112,7 +115,7 @@ TEST_F(ResultsFolderTest, ReadsAgainOnlyWhatChanged) {
     Write("vera.crossword-result", Record("Вера"));
     EXPECT_EQ(folder.Read(table).Changed, 2u);
     const auto lines = table.Shown();
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 4u);
     for (const ClassLine* line : lines)
         if (line->FileName == "anna.crossword-result") {
             EXPECT_EQ(line->RowsSolved, 3);
@@ -121,7 +124,7 @@ TEST_F(ResultsFolderTest, ReadsAgainOnlyWhatChanged) {
     fs::remove(dir_ / "boris.crossword-result");
     EXPECT_EQ(folder.Read(table).Changed, 1u);
     EXPECT_FALSE(table.Contains("boris.crossword-result"));
-    EXPECT_EQ(table.Size(), 2u);
+    EXPECT_EQ(table.Size(), 3u);
 }
 
 TEST_F(ResultsFolderTest, ListsNoMoreThanItsLimit) {
