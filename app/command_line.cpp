@@ -22,12 +22,38 @@ CommandLine Usage(std::string error) {
     return command;
 }
 
+bool EndsWithNoCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        char c = text[text.size() - suffix.size() + i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != suffix[i]) return false;
+    }
+    return true;
+}
+
+// --report FOLDER -o REPORT.csv|REPORT.pdf, alone: the file's ending says what to write.
+CommandLine ReportCommand(std::string_view folder, std::optional<std::string_view> output,
+                          const std::vector<std::string_view>& files, bool otherAction) {
+    if (otherAction) return Usage("«--report» указывается без других действий");
+    if (!files.empty()) return Usage("лишний аргумент «" + std::string(files[0]) + "»");
+    if (folder.empty()) return Usage("пустое имя папки");
+    if (!output) return Usage("для «--report» нужно имя файла: -o ОТЧЁТ.csv или -o ОТЧЁТ.pdf");
+    if (!EndsWithNoCase(*output, ".csv") && !EndsWithNoCase(*output, ".pdf"))
+        return Usage("отчёт «--report» записывается в файл .csv или .pdf, а не «" + std::string(*output) +
+                     "»");
+    CommandLine command = Command(CommandLine::Action::Report, std::string(folder));
+    command.Output = *output;
+    return command;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     using Action = CommandLine::Action;
     std::vector<std::string_view> files;
     std::optional<std::string_view> output;
+    std::optional<std::string_view> report;  // the results folder
     bool check = false, print = false, html = false, edit = false, example = false, help = false,
          version = false, optionsEnded = false;
     std::optional<std::string_view> touch;  // --touch or --no-touch
@@ -60,6 +86,13 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
             if (check) return Usage("«--check» указан дважды");
             check = true;
             files.push_back(arg.substr(8));
+        } else if (arg == "--report") {
+            if (report) return Usage("«--report» указан дважды");
+            if (i + 1 == argc) return Usage("после «--report» нужна папка с результатами");
+            report = argv[++i];
+        } else if (arg.starts_with("--report=")) {
+            if (report) return Usage("«--report» указан дважды");
+            report = arg.substr(9);
         } else if (arg == "--results" || arg.starts_with("--results=")) {
             if (results) return Usage("«--results» указан дважды");
             if (arg == "--results" && i + 1 == argc)
@@ -101,6 +134,10 @@ CommandLine ParseCommandLine(int argc, const char* const argv[]) {
     // As GNU programs do, --help and --version answer whatever else is there.
     if (help) return Command(Action::Help);
     if (version) return Command(Action::Version);
+    if (report)
+        return ReportCommand(*report, output, files,
+                             check || print || html || edit || example || touch || results || noResults ||
+                                 keyword || title || credit);
     // The web page is written as the sheet is: the same checks, one place.
     if (html && (print || check || example || edit))
         return Usage(print   ? "«--html» и «--print» вместе не указываются"
@@ -163,6 +200,7 @@ std::string HelpText() {
            "  или:          crossword --print [ФАЙЛ] -o ЛИСТ.pdf\n"
            "  или:          crossword --html [ФАЙЛ] -o СТРАНИЦА.html\n"
            "  или:          crossword --make КЛЮЧЕВОЕ_СЛОВО СПИСОК -o ФАЙЛ.crossword\n"
+           "  или:          crossword --report ПАПКА -o ОТЧЁТ.csv|ОТЧЁТ.pdf\n"
            "  или:          crossword --example\n"
            "Кроссворд с ключевым словом для уроков, во весь экран.\n"
            "Без ФАЙЛА играется встроенный кроссворд «Зелмарит».\n"
@@ -187,7 +225,11 @@ std::string HelpText() {
            "    --title ТЕКСТ   заголовок (без него — ключевое слово)\n"
            "    --credit ТЕКСТ  строка под заголовком\n"
            "  -o, --output ФАЙЛ  куда записать PDF для --print, страницу для --html («-»:\n"
-           "                  в стандартный вывод) или кроссворд для --make\n"
+           "                  в стандартный вывод), кроссворд для --make или отчёт для --report\n"
+           "  --report ПАПКА  записать результаты учеников из папки компьютерного класса,\n"
+           "                  не открывая окна: таблицу CSV для электронных таблиц (-o ОТЧЁТ.csv)\n"
+           "                  или отчёт на листах A4 (-o ОТЧЁТ.pdf); непрочитанные файлы\n"
+           "                  перечисляются в отчёте и выводятся как ФАЙЛ: не прочитан: причина\n"
            "  --example       вывести встроенный кроссворд в виде файла: образец для своего\n"
            "  --touch         показать буквы для касания: играть на интерактивной доске\n"
            "                  без клавиатуры (так и по умолчанию, если есть сенсорный экран)\n"
@@ -203,7 +245,8 @@ std::string HelpText() {
            "\n"
            "Код выхода: 0 — всё в порядке, 1 — в файле кроссворда ошибки (для --make:\n"
            "не для всех букв нашлись слова), 2 — неверная команда или файл не прочитать\n"
-           "(для --print и --make: не записать).\n";
+           "(для --print, --html и --make: не записать; для --report: папку не прочитать\n"
+           "или отчёт не записать).\n";
 }
 
 std::string VersionText() { return "crossword " + std::string(ProgramVersion) + "\n"; }

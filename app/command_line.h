@@ -13,13 +13,15 @@ inline constexpr int ExitBadFile = 1;
 inline constexpr int ExitUsage = 2;
 
 struct CommandLine {
-    enum class Action { Play, Edit, Check, Print, Html, Make, Example, Help, Version, Usage };
+    enum class Action { Play, Edit, Check, Print, Html, Make, Report, Example, Help, Version, Usage };
 
     Action Do = Action::Play;
     // Play, Print and Html (empty: the built-in crossword), Check, Edit
-    // (empty: a new one); Make: the topic's word list.
+    // (empty: a new one); Make: the topic's word list; Report: the results folder.
     std::string File;
-    std::string Output;  // Print: the PDF to write; Html: the web page; Make: the crossword file
+    // Print: the PDF to write; Html: the web page; Make: the crossword file;
+    // Report: the CSV or PDF.
+    std::string Output;
     std::string Error;   // Usage: what is wrong, in Russian
     // Make: the keyword, and the title and credit lines when given.
     std::string Keyword;

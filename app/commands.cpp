@@ -4,16 +4,20 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
 #include <unistd.h>
 
 #include "atomic_file.h"
+#include "class_report.h"
+#include "class_table.h"
 #include "credit.h"
 #include "lesson_file.h"
 #include "make_command.h"
 #include "puzzle_file.h"
+#include "results_folder.h"
 #include "utf8.h"
 #include "visible_text.h"
 #include "web_page.h"
@@ -107,6 +111,56 @@ bool ReadCommandsFile(const CommandLine& command, std::string_view what, std::op
     return true;
 }
 
+// The folder as the report names it: its whole path.
+std::string FolderName(const std::string& folder) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(folder, error);
+    if (error) return folder;
+    std::string name = absolute.lexically_normal().string();
+    if (name.size() > 1 && name.ends_with('/')) name.pop_back();
+    return name;
+}
+
+// The class's results from the folder, as CSV or as the PDF report, by the
+// output's ending. Files that could not be read are in it, and said on
+// stderr as FILE: message; they make no failure.
+int WriteReport(const CommandLine& command, char* argv[]) {
+    ClassTable table;
+    ResultsFolder folder(command.File);
+    const FolderReading reading = folder.Read(table);
+    if (!reading.Readable) {
+        std::fprintf(stderr, "crossword: %s: %s\n", VisibleName(command.File).c_str(),
+                     reading.Problem.c_str());
+        return ExitUsage;
+    }
+    // By class, in each by the pupil's name, then by the start.
+    table.SortBy(ClassColumn::Class, SortOrder::Ascending);
+    for (const ClassLine* line : table.Shown())
+        if (!line->Record)
+            std::fprintf(stderr, "%s/%s: %s: %s\n", VisibleName(command.File).c_str(),
+                         VisibleName(line->FileName).c_str(), std::string(NotReadText).c_str(),
+                         line->Problem.c_str());
+    if (reading.Capped)
+        std::fprintf(stderr, "crossword: %s: в папке больше %zu записей, в отчёте не все\n",
+                     VisibleName(command.File).c_str(), MaxResultFiles);
+    const std::string& output = command.Output;
+    // The command line took only an ending of .csv or .pdf, in any case.
+    const bool pdf = output.size() >= 4 && (output[output.size() - 3] | 0x20) == 'p';
+    std::optional<std::string> failure;
+    if (!pdf) {
+        failure = WriteFileAtomically(output, ClassTableCsv(table));
+    } else {
+        const ClassReportHeading heading =
+            ReportHeadingFor(table, FolderName(command.File), std::time(nullptr));
+        RunWithoutDisplay(argv, [&] {
+            if (const auto problem = WriteClassReportPdf(QFile::decodeName(output.c_str()), table, heading))
+                failure = problem->toStdString();
+        });
+    }
+    if (failure) return CannotWrite(output, *failure);
+    return ExitOk;
+}
+
 // The worksheet of the file's crossword, or of the built-in one, as a PDF.
 int PrintWorksheet(const CommandLine& command, char* argv[]) {
     std::optional<LessonFile> lesson;
@@ -194,6 +248,8 @@ int RunCommand(const CommandLine& command, char* argv[]) {
             return MakeCrossword(command, argv);
         case CommandLine::Action::Html:
             return WriteWebPageOf(command, argv);
+        case CommandLine::Action::Report:
+            return WriteReport(command, argv);
         case CommandLine::Action::Usage:
             std::fprintf(stderr, "crossword: %s\nПодробнее: crossword --help\n", command.Error.c_str());
             return ExitUsage;

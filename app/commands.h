@@ -1,5 +1,5 @@
 // The commands that open no window: --help, --version, --example, --check,
-// --print and a bad command line.
+// --print, --report and a bad command line.
 #pragma once
 
 #include <functional>

@@ -56,12 +56,11 @@ std::string OpenFailureText(int error) {
     }
 }
 
-std::optional<std::string> ReadBoundedFile(const std::string& name, std::size_t limit, std::string_view kind,
-                                           std::string& why) {
-    why.clear();
-    // Non-blocking, so that a FIFO with no writer does not hold the open;
-    // what the name is, is asked of the file opened, not of the name again.
-    const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+namespace {
+
+// The bytes of the file opened as `file`; see ReadBoundedFile.
+std::optional<std::string> ReadOpenedFile(const FileDescriptor& file, std::size_t limit,
+                                          std::string_view kind, std::string& why) {
     struct stat status {};
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
         why = OpenFailureText(errno);
@@ -94,6 +93,29 @@ std::optional<std::string> ReadBoundedFile(const std::string& name, std::size_t 
         return std::nullopt;
     }
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadBoundedFile(const std::string& name, std::size_t limit, std::string_view kind,
+                                           std::string& why) {
+    why.clear();
+    // Non-blocking, so that a FIFO with no writer does not hold the open;
+    // what the name is, is asked of the file opened, not of the name again.
+    const FileDescriptor file(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return ReadOpenedFile(file, limit, kind, why);
+}
+
+std::optional<std::string> ReadBoundedFileIn(int folder, const std::string& name, std::size_t limit,
+                                             std::string_view kind, std::string& why) {
+    why.clear();
+    const FileDescriptor file(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0 && errno == ELOOP) {
+        why = "это символьная ссылка, а не файл";
+        return std::nullopt;
+    }
+    return ReadOpenedFile(file, limit, kind, why);
 }
 
 std::optional<std::string> ReadCrosswordFileBytes(const std::string& name, std::string& why) {

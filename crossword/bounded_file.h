@@ -15,6 +15,11 @@ namespace crossword {
 std::optional<std::string> ReadBoundedFile(const std::string& name, std::size_t limit, std::string_view kind,
                                            std::string& why);
 
+// ReadBoundedFile for the file `name` in the open folder `folder` (a
+// descriptor), as it is there: a symbolic link is refused, not followed.
+std::optional<std::string> ReadBoundedFileIn(int folder, const std::string& name, std::size_t limit,
+                                             std::string_view kind, std::string& why);
+
 // A crossword file is a page of text: anything larger is not one.
 inline constexpr std::size_t MaxCrosswordFileBytes = 1 << 20;
 

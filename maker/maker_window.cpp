@@ -24,6 +24,7 @@
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "class_results_window.h"
 #include "crossword_name.h"
 #include "file_name.h"
 #include "form_errors.h"
@@ -148,6 +149,10 @@ void MakerWindow::CreateActions() {
         action(QStringLiteral("Сохранить как &веб-страницу…"), QIcon::fromTheme(QStringLiteral("text-html")),
                {}, &MakerWindow::SaveWebPageWithDialog);
     webPageAction->setVisible(CanWriteWebPages());
+    resultsAction = action(QStringLiteral("&Результаты класса…"),
+                           QIcon::fromTheme(QStringLiteral("x-office-spreadsheet")), {},
+                           &MakerWindow::OpenClassResultsWithDialog);
+    resultsAction->setStatusTip(QStringLiteral("Таблица результатов учеников из папки компьютерного класса"));
     quitAction_ =
         action(QStringLiteral("&Выход"), ThemeIcon("application-exit", QStyle::SP_DialogCloseButton),
                {QKeySequence(Qt::CTRL | Qt::Key_Q)}, nullptr);
@@ -205,6 +210,8 @@ void MakerWindow::CreateMenus() {
     file->addActions({saveAction_, saveAsAction_});
     file->addSeparator();
     file->addActions({printAction, pdfAction, webPageAction});
+    file->addSeparator();
+    file->addAction(resultsAction);
     file->addSeparator();
     file->addAction(quitAction_);
 
@@ -566,6 +573,22 @@ void MakerWindow::SavePdfWithDialog() {
     }
     statusBar()->showMessage(QStringLiteral("Лист и ответы записаны в «%1».").arg(QFileInfo(path).fileName()),
                              8000);
+}
+
+// The class's results: a window of their own, which the maker's edits and games leave alone.
+
+void MakerWindow::OpenClassResultsWithDialog() {
+    QFileDialog dialog(this, QStringLiteral("Папка с результатами класса"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenClassResults(dialog.selectedFiles().constFirst());
+}
+
+void MakerWindow::OpenClassResults(const QString& folder) {
+    auto* window = new ClassResultsWindow(folder, this);
+    window->show();
+    window->activateWindow();
 }
 
 // Playing.

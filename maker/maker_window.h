@@ -124,6 +124,9 @@ public:
     QAction* fillAction = nullptr;
     QAction* suggestAction = nullptr;
     QAction* webPageAction;  // only where this build writes web pages
+    QAction* resultsAction;  // «Результаты класса…»: a results folder's live table
+    // Opens the live table of a results folder in a window of its own.
+    void OpenClassResults(const QString& folder);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -176,6 +179,7 @@ private:
     void OpenWithDialog();
     void SavePdfWithDialog();
     void SaveWebPageWithDialog();
+    void OpenClassResultsWithDialog();
     void StartGame(PlayProcess::Pad pad);
     void PlayEnded(const QString& problem);
     void AddRecentFile(const QString& path);

@@ -25,7 +25,9 @@ TEST(BoundedFile, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore) {
         std::string why;
         const auto bytes = ReadCrosswordFileBytes(path, why);
         EXPECT_EQ(bytes.has_value(), read) << size;
-        if (read) EXPECT_EQ(bytes->size(), size);
+        if (read) {
+            EXPECT_EQ(bytes->size(), size);
+        }
         EXPECT_EQ(why, read ? "" : "файл больше 1 МБ: это не файл кроссворда") << size;
     }
     std::filesystem::remove(path);
