@@ -6,7 +6,9 @@
 # different number of rows (0 to 10); some ask for a hint, some are killed
 # with SIGKILL, the others end with Escape. Then `--report` of the folder
 # lists the thirty pupils with their rows solved, hints and endings, as CSV
-# and as the PDF. The displays are taken from X_TEST_DISPLAYS, 30 of them.
+# and as the PDF. The displays are taken from X_TEST_DISPLAYS, 30 of them;
+# without it from :70..:129, since a server killed earlier may have left
+# its socket behind on some numbers of the other tests' range.
 set -uo pipefail
 program=$1
 source "$(dirname "$0")/x_server.sh"
@@ -32,7 +34,7 @@ stop_lab() {
 }
 trap stop_lab EXIT
 
-range=${X_TEST_DISPLAYS:-70-99}
+range=${X_TEST_DISPLAYS:-70-129}
 [[ $range =~ ^([0-9]+)-([0-9]+)$ ]] || { echo "lab_e2e.sh: X_TEST_DISPLAYS=$range is not FIRST-LAST" >&2; exit 2; }
 low=$((10#${BASH_REMATCH[1]})) count=$((10#${BASH_REMATCH[2]} - 10#${BASH_REMATCH[1]} + 1))
 first=$((RANDOM % count))
