@@ -22,6 +22,10 @@ namespace crossword {
 
 namespace {
 
+// A record in the lab's folder is the teacher's to read, whatever the
+// pupil's umask; the folder (1733) keeps pupils from listing each other's.
+constexpr unsigned RecordMode = 0644;
+
 std::string InFolder(const std::string& folder, const std::string& name) {
     return folder.ends_with('/') ? folder + name : folder + "/" + name;
 }
@@ -77,7 +81,7 @@ void RecordWriter::Shared::Run() {
 // Only this thread writes records and reads `kept`.
 void RecordWriter::Shared::Write(const std::string& name, const std::string& text) {
     const std::string keptPath = InFolder(keptFolder, name);
-    const auto failure = WriteFileAtomically(InFolder(folder, name), text);
+    const auto failure = WriteFileAtomically(InFolder(folder, name), text, RecordMode);
     if (!failure) {
         if (kept) ::unlink(keptPath.c_str());
         kept = false;
@@ -135,7 +139,7 @@ void MoveKeptRecords(const std::string& folder, const std::string& keptFolder) {
         std::string why;
         const auto bytes = ReadBoundedFile(path, MaxResultRecordBytes, "это не запись результата", why);
         if (!bytes) continue;
-        if (WriteFileAtomically(InFolder(folder, name), *bytes)) return;  // the folder takes nothing yet
+        if (WriteFileAtomically(InFolder(folder, name), *bytes, RecordMode)) return;  // the folder takes nothing yet
         ::unlink(path.c_str());
     }
 }

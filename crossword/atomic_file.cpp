@@ -98,7 +98,8 @@ std::optional<std::string> WriteAll(int fd, std::string_view bytes) {
     return std::nullopt;
 }
 
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               std::optional<unsigned> newFileMode) {
     const std::string target = WriteTarget(path);
     if (target.empty()) return Failure();
     struct stat old {};
@@ -113,7 +114,10 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
     std::string temporary;
     const int fd = CreateBeside(target, temporary);
     if (fd < 0) return FolderFailure(errno);
-    if (exists) TakeOverOwnerAndMode(fd, old);
+    if (exists)
+        TakeOverOwnerAndMode(fd, old);
+    else if (newFileMode)
+        ::fchmod(fd, static_cast<mode_t>(*newFileMode & 0777));
     auto failure = Finish(fd, bytes);
     if (!failure && ::rename(temporary.c_str(), target.c_str()) != 0) failure = Failure();
     if (failure) {

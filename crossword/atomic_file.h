@@ -16,7 +16,11 @@ namespace crossword {
 // on the disk; else why not, in Russian (SystemErrorText's words), with the
 // file as it was and no temporary file left. Only a regular file is
 // replaced: a folder, a FIFO or a device is refused.
-std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes);
+// A new file gets the umask's permissions, or `newFileMode` when given (a
+// pupil's record in a lab's shared folder, which the teacher must read
+// whatever the pupil's umask).
+std::optional<std::string> WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                               std::optional<unsigned> newFileMode = std::nullopt);
 
 // Writes all of `bytes` to an open descriptor (a pipe, standard output),
 // however many writes it takes; nothing, or why not.

@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "bounded_file.h"
 #include "command_line.h"
 #include "lab_config.h"
@@ -121,6 +123,22 @@ TEST_F(LabResultsFiles, KeptAtHomeWhileTheFolderFailsThenInTheFolderAlone) {
     results.End();
     EXPECT_EQ(Read(QDir(share).filePath(name))->Ending, AttemptEnding::EndedBefore)
         << "nothing after the end";
+}
+
+TEST_F(LabResultsFiles, ARecordInTheFolderIsTheTeachersToReadWhateverThePupilsUmask) {
+    ASSERT_TRUE(QDir().mkpath(share));
+    const mode_t umask = ::umask(077);
+    {
+        LabResults results(Path(share), BuiltInPuzzle, std::string(64, 'a'));
+        results.Start(QStringLiteral("Анна"), QStringLiteral("5Б"));
+        results.End();
+    }
+    ::umask(umask);
+    const QStringList records = Records(share);
+    ASSERT_EQ(records.size(), 1);
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(QDir(share).filePath(records[0])).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
 }
 
 TEST_F(LabResultsFiles, ALaterStartMovesOnlyRecordsAndOnlyWhereTheFolderTakesThem) {

@@ -125,6 +125,22 @@ TEST(WriteAtomically, KeepsTheOldFilesPermissionsAndGivesANewOneTheUmasks) {
     EXPECT_EQ(Bytes(old), "новый");
 }
 
+TEST(WriteAtomically, GivesANewFileTheModeAskedForWhateverTheUmaskAndKeepsAnOldOnes) {
+    TemporaryFolder folder;
+    const fs::path old = folder.path() / "old.crossword-result", fresh = folder.path() / "new.crossword-result";
+    Put(old, OldCrossword);
+    ::chmod(old.c_str(), 0600);
+    const mode_t umask = ::umask(077);
+    EXPECT_EQ(WriteFileAtomically(fresh, "запись", 0644), std::nullopt);
+    EXPECT_EQ(WriteFileAtomically(old, "запись", 0644), std::nullopt);
+    ::umask(umask);
+    struct stat status {};
+    ASSERT_EQ(::stat(fresh.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u) << "the teacher reads a pupil's record";
+    ASSERT_EQ(::stat(old.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+}
+
 TEST(WriteAtomically, WritesThroughASymbolicLinkToTheFileItNames) {
     TemporaryFolder folder;
     fs::create_directory(folder.path() / "real");
