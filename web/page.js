@@ -95,7 +95,7 @@
             window.addEventListener("resize", () => this.fit());
             this.showCells();
             this.showPictures();
-            if (this.cells.length) this.cells[0].focus({ preventScroll: true });
+            if (this.cells.length) this.focusCell(1);
         }
 
         build() {
@@ -174,7 +174,7 @@
             const next = this.api.keyPress(n, key);
             // As the edit control the focus moves to selects its letter.
             this.cells.forEach((cell, i) => cell.classList.toggle("selected", i + 1 === next));
-            if (next) this.cells[next - 1].focus({ preventScroll: true });
+            if (next) this.focusCell(next);
             this.showCells();
         }
 
@@ -302,6 +302,13 @@
             const n = Number(document.activeElement && document.activeElement.dataset &&
                 document.activeElement.dataset.cell);
             return n > 0 ? n : 0;
+        }
+
+        // The cell takes the focus, and its row's clue shows at once: a
+        // page that is not the browser's focused one gets no focus event.
+        focusCell(n) {
+            this.cells[n - 1].focus({ preventScroll: true });
+            this.showCurrentClue(this.api.cellRow(n));
         }
 
         showCurrentClue(row) {

@@ -97,6 +97,13 @@ class Browser:
             time.sleep(0.02)
         raise AssertionError("timed out waiting for " + condition)
 
+    # Like wait_for, but leaves it to the check that follows to say what is missing.
+    def wait_until(self, condition, seconds=10):
+        try:
+            self.wait_for(condition, seconds)
+        except AssertionError:
+            pass
+
     def state(self):
         return self.js("""
             const cells = Array.from(document.querySelectorAll('.cell'));
@@ -211,9 +218,12 @@ def case_solve_desktop(program, directory, shots):
         browser.open(page)
         browser.screenshot(shots, "desktop")
         check(browser.js("return document.getElementById('pad').hidden"), "desktop: no letter pad without touch")
-        fonts = browser.js("return Array.from(document.fonts).filter(f => f.status === 'loaded')"
-                           ".map(f => f.family + ' ' + f.weight + ' ' + f.style)")
-        check(len(fonts) == 3, f"desktop: the design's three embedded fonts are in use: {fonts}")
+        # A face loads only once some text asks for it, and then while the page goes on: each is loaded
+        # here, which its data, inline in the page, must allow.
+        fonts = browser.js("return Promise.all(Array.from(document.fonts).map(f => f.load().catch(() => f)))"
+                           ".then(faces => faces.filter(f => f.status === 'loaded')"
+                           ".map(f => f.family + ' ' + f.weight + ' ' + f.style))")
+        check(len(fonts) == 3, f"desktop: the design's three embedded fonts load: {fonts}")
         solve(browser, shots, "desktop")
         check(not browser.console_errors(), f"desktop: console errors: {browser.console_errors()}")
     finally:
@@ -289,6 +299,8 @@ def case_touch_pad(program, directory, shots):
             check(pad[0] >= -0.5 and pad[2] <= pad[4] + 0.5 and pad[3] <= pad[5] + 0.5, f"pad {name}: in sight: {pad}")
             browser.screenshot(shots, f"pad-{name}")
             # Upright, the clue of the row being typed, again in the margin, large enough to read.
+            if name == "phone":
+                browser.wait_until("document.getElementById('current-clue').textContent !== ''")
             clue = browser.js("const c = document.getElementById('current-clue');"
                               "return c.hidden ? null : [c.textContent, getComputedStyle(c).fontSize];")
             if name == "phone":
