@@ -11,6 +11,8 @@
 #include "Unit2.h"
 #include "command_line.h"
 #include "commands.h"
+#include "credit.h"
+#include "design_font_config.h"
 #include "design_fit.h"
 #include "design_scale.h"
 #include "display_session.h"
@@ -25,6 +27,7 @@
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "startup_preload.h"
+#include "utf8.h"
 #include "window_system.h"
 
 namespace {
@@ -79,6 +82,19 @@ int EditCrossword(const std::string& file, char* argv[]) {
     return qt.Status(maker.Run());
 }
 
+// The texts the game window shows from the crossword, for the fonts' set-up;
+// nothing where it shows a message window of the file's mistakes first,
+// whose texts may be anything and need every font of the system.
+std::optional<std::vector<crossword::DesignText>> CrosswordTexts(const std::optional<crossword::LessonFile>& lesson) {
+    if (!lesson) {
+        const auto credit = crossword::DecodeUtf8(crossword::CreditLine);
+        if (!credit) return std::nullopt;
+        return crossword::DesignTextsOf(crossword::BuiltInPuzzle, *credit);
+    }
+    if (!lesson->Readable() || !lesson->Errors.empty()) return std::nullopt;
+    return crossword::DesignTextsOf(lesson->File.puzzle(), lesson->File.ShownCredit());
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -114,7 +130,7 @@ int main(int argc, char* argv[]) {
     // Forked while the process has one thread; destroyed last.
     auto guardian = crossword::RestoreGuardian::Start();
     // Fonts and pictures get ready on other threads while QApplication starts.
-    crossword::StartupPreload preload;
+    crossword::StartupPreload preload(CrosswordTexts(lesson));
     crossword::QtSession qt(argv);
     // A file that cannot be played says why, before anything else: in its
     // own message window, or, where a crossword already runs full screen
@@ -164,8 +180,12 @@ int main(int argc, char* argv[]) {
     }
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.
-    auto Form2 = std::make_unique<crossword::TForm2>(*Form1);
-    Form1->SetMessageDialog(Form2.get());
+    // The message dialog is made when the first hint or message opens.
+    std::unique_ptr<crossword::TForm2> Form2;
+    Form1->SetMessageDialogMaker([&Form2, form = Form1.get()] {
+        if (!Form2) Form2 = std::make_unique<crossword::TForm2>(*form);
+        return Form2.get();
+    });
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
                      &QWidget::close);
     QObject::connect(&instance, &crossword::SingleInstance::activationRequested, Form1.get(),

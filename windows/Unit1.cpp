@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "Unit2.h"
 #include "cell_edit.h"
@@ -365,6 +366,7 @@ void TForm1::ShowPictures() {
 }
 
 void TForm1::ShowMessage(const DialogMessage& message) {
+    if (makeForm2_) Form2 = std::exchange(makeForm2_, nullptr)();
     if (!Form2) return;
     Form2->ShowModal(ToQString(message.Caption), ToQString(message.Text));
     if (Form2) releasesOfClosingKeys_ = Form2->KeysDownAtClose();

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ public:
     // The dialog through which hints and the completion message are shown;
     // the window does not own it.
     void SetMessageDialog(TForm2* dialog) { Form2 = dialog; }
+    // Or the dialog made by `maker` when the first message opens (the window
+    // does not own it either).
+    void SetMessageDialogMaker(std::function<TForm2*()> maker) { makeForm2_ = std::move(maker); }
 
     // A word from outside the game (another start of the program) in a
     // message box of this window, above it, its texts shown as plain text.
@@ -119,6 +123,7 @@ private:
     std::vector<TEdit*> Cells;
     QImage Image2;
     QPointer<TForm2> Form2;            // null once the dialog is gone
+    std::function<TForm2*()> makeForm2_;  // until it has made the dialog
     QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed
     QPointer<QMessageBox> notice_;
     bool activated_ = false;
