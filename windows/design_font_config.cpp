@@ -280,12 +280,17 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     const auto folders = FoldersOfFamilies(system, families);
     if (!folders) return std::nullopt;
     for (const std::string& folder : *folders) text += "  <dir>" + folder + "</dir>\n";
-    std::set<std::string> cacheDirs;
-    AddAll(FcConfigGetCacheDirs(system), cacheDirs);
-    for (const std::string& dir : cacheDirs) {
-        if (!Writable(dir)) return std::nullopt;
+    // In the system's order: fontconfig writes a new cache into the first it may write to.
+    FcStrList* cacheDirs = FcConfigGetCacheDirs(system);
+    while (const FcChar8* name = cacheDirs ? FcStrListNext(cacheDirs) : nullptr) {
+        const std::string dir = reinterpret_cast<const char*>(name);
+        if (!Writable(dir)) {
+            FcStrListDone(cacheDirs);
+            return std::nullopt;
+        }
         text += "  <cachedir>" + dir + "</cachedir>\n";
     }
+    if (cacheDirs) FcStrListDone(cacheDirs);
     return text + rules + "</fontconfig>\n";
 }
 
