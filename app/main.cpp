@@ -73,7 +73,11 @@ int EditCrossword(const std::string& file, char* argv[]) {
         return 1;
     }
     crossword::ReportLostDisplayInOneLine();
+    // Fontconfig's set-up and the preview's pictures on other threads while
+    // QApplication starts; the maker's own texts take the system's fonts.
+    crossword::StartupPreload preload;
     crossword::QtSession qt(argv);
+    preload.AwaitFonts();
     // A logout, Ctrl+C or kill keeps the unsaved work and ends the game first.
     crossword::ShutdownSignals shutdownSignals;
     crossword::MakerSession maker(QFile::decodeName(file.c_str()));
