@@ -246,8 +246,6 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     std::string defaultFamily;
     for (const DesignFontRequest& request : DesignFontRequests()) {
         const Owned pattern(SubstitutedPattern(system, request));
-        // The family Qt takes from the substituted pattern for its default font.
-        if (request.Family.empty()) defaultFamily = StringOf(pattern.pattern, FC_FAMILY);
         FcResult result = FcResultNoMatch;
         const Owned match(FcFontMatch(system, pattern.pattern, &result));
         if (!match.pattern) return std::nullopt;
@@ -255,6 +253,7 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
         if (!Writable(file) || !Writable(family)) return std::nullopt;
         stamped.insert(file);
         families.emplace(family, request.PixelSize);
+        if (request.Family.empty()) defaultFamily = family;
         if (!request.Family.empty() && request.Family != family && aliased.insert(std::string(request.Family)).second) {
             if (!Writable(std::string(request.Family))) return std::nullopt;
             rules += "  <match target=\"pattern\">\n    <test name=\"family\"><string>" + std::string(request.Family) +
@@ -266,7 +265,8 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     if (!rendering) return std::nullopt;
     rules += *rendering;
     if (!Writable(defaultFamily)) return std::nullopt;
-    // A pattern with no family (Qt's default font) gets the system's default.
+    // A pattern with no family (Qt's default font), or with none of these,
+    // ends with the family the system gives a pattern with none.
     rules += "  <match target=\"pattern\">\n    <edit name=\"family\" mode=\"append_last\"><string>" + defaultFamily +
              "</string></edit>\n  </match>\n";
 
