@@ -122,6 +122,7 @@ private:
     std::optional<Game> game_;
     std::vector<TEdit*> Cells;
     QImage Image2;
+    bool backgroundTaken_ = false;  // Image2 is taken at the first paint
     QPointer<TForm2> Form2;            // null once the dialog is gone
     std::function<TForm2*()> makeForm2_;  // until it has made the dialog
     QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed

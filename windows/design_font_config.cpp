@@ -105,10 +105,13 @@ std::string HomeBased(const char* variable, const char* underHome) {
     return std::string(home) + underHome;
 }
 
-// Where a user's own fontconfig settings go, read or not: the configuration
-// is made anew once one appears.
-std::vector<std::string> UserConfigPaths() {
-    std::vector<std::string> paths;
+// Where a user's own fontconfig settings and fonts go, and the system's
+// fonts beside the packages', there or not: the configuration is made anew
+// once one appears.
+std::vector<std::string> WatchedPaths() {
+    std::vector<std::string> paths{"/usr/local/share/fonts"};
+    const std::string data = HomeBased("XDG_DATA_HOME", "/.local/share");
+    if (!data.empty()) paths.push_back(data + "/fonts");
     const std::string config = HomeBased("XDG_CONFIG_HOME", "/.config");
     if (!config.empty()) {
         paths.push_back(config + "/fontconfig");
@@ -118,6 +121,7 @@ std::vector<std::string> UserConfigPaths() {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
         paths.push_back(std::string(home) + "/.fonts.conf");
         paths.push_back(std::string(home) + "/.fonts.conf.d");
+        paths.push_back(std::string(home) + "/.fonts");
     }
     return paths;
 }
@@ -238,7 +242,7 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     AddAll(FcConfigGetConfigFiles(system), stamped);
     AddAll(FcConfigGetConfigDirs(system), stamped);
     AddAll(FcConfigGetFontDirs(system), stamped);
-    for (const std::string& path : UserConfigPaths()) stamped.insert(path);
+    for (const std::string& path : WatchedPaths()) stamped.insert(path);
 
     std::string rules;
     std::map<std::string, double> families;  // each with the size of its first request
