@@ -2,15 +2,18 @@
 # The start-up benchmark on a private Xorg dummy server (tests/x11/x_server.sh)
 # switched to 1024 x 768 first, so that the crossword finds the display as it
 # wants it and switches nothing; a session bus runs beside it, as on a
-# desktop, for the accessibility bridge of every program. Four cases, each
+# desktop, for the accessibility bridge of every program. Five cases, each
 # a run of the probe with its program and its baseline in turn:
 #   warm       the crossword and a bare window (goals: first frame 1.5,
 #              peak memory 1.35 times the bare window's)
 #   cold       the same with the fonts' caches empty (fontconfig's of the
 #              system and of the user; goal: 2 times), as after fonts were
 #              installed without their caches made; root only
-#   new user   the same with the whole cache folder empty: the program's own
-#              font configuration too, as at a new user's first start (no goal)
+#   new user   the user's whole cache folder empty (the program's own font
+#              configuration too), the system's font caches as installed:
+#              a new user's first start (no goal)
+#   new machine  both: the first start on a machine whose font caches were
+#              never made (no goal)
 #   maker      `crossword --edit` and a bare main window with a few fields
 #              (goal: 1.5 times)
 #   startup.sh PROBE CROSSWORD BARE_WINDOW BARE_MAIN_WINDOW [PROBE OPTION...]
@@ -48,7 +51,8 @@ probe warm --at 354,156 "$@" --goal 1.5 --memory-goal 1.35 "${game[@]}"
 if [ "$(id -u)" = 0 ]; then
     font_caches=(--empty /var/cache/fontconfig --empty "$XDG_CACHE_HOME/fontconfig")
     probe "cold font cache" --at 354,156 "$@" --goal 2 "${font_caches[@]}" "${game[@]}"
-    probe "new user: cold font cache, no font configuration of the program's" --at 354,156 "$@" \
+    probe "new user: an empty cache folder" --at 354,156 "$@" --empty "$XDG_CACHE_HOME" "${game[@]}"
+    probe "new machine: no font cache at all" --at 354,156 "$@" \
         --empty /var/cache/fontconfig --empty "$XDG_CACHE_HOME" "${game[@]}"
 else
     echo "startup: the cold font cache needs root (a mount namespace of its own): not measured" >&2

@@ -214,13 +214,16 @@ int main(int argc, char** argv) {
             static_cast<double>(Median(t.peakKiB)) / static_cast<double>(Median(base.peakKiB));
         std::printf("startup: %s / %s: first frame min %.2f, median %.2f; peak memory %.2f\n", t.name.c_str(),
                     base.name.c_str(), minRatio, medianRatio, memoryRatio);
-        if (options.goal > 0 && medianRatio > options.goal) met = false;
-        if (options.memoryGoal > 0 && memoryRatio > options.memoryGoal) met = false;
+        if (options.goal > 0 && medianRatio > options.goal) {
+            std::printf("startup: %s: median first frame over the goal of %.2f times the %s's\n", t.name.c_str(),
+                        options.goal, base.name.c_str());
+            met = false;
+        }
+        if (options.memoryGoal > 0 && memoryRatio > options.memoryGoal) {
+            std::printf("startup: %s: peak memory over the goal of %.2f times the %s's\n", t.name.c_str(),
+                        options.memoryGoal, base.name.c_str());
+            met = false;
+        }
     }
-    if (!met) {
-        std::printf("startup: over the goal of %.2f times the %s's first frame (%.2f times its memory)\n",
-                    options.goal, base.name.c_str(), options.memoryGoal);
-        return 3;
-    }
-    return 0;
+    return met ? 0 : 3;
 }
