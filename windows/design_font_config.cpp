@@ -284,6 +284,12 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     const auto folders = FoldersOfFamilies(system, families);
     if (!folders) return std::nullopt;
     for (const std::string& folder : *folders) text += "  <dir>" + folder + "</dir>\n";
+    // Of their fonts, those of the families alone: Qt lists, matches and
+    // sorts every font it is given.
+    text += "  <selectfont>\n    <rejectfont><pattern></pattern></rejectfont>\n    <acceptfont>\n";
+    for (const auto& family : families)
+        text += "      <pattern><patelt name=\"family\"><string>" + family.first + "</string></patelt></pattern>\n";
+    text += "    </acceptfont>\n  </selectfont>\n";
     // In the system's order: fontconfig writes a new cache into the first it may write to.
     FcStrList* cacheDirs = FcConfigGetCacheDirs(system);
     while (const FcChar8* name = cacheDirs ? FcStrListNext(cacheDirs) : nullptr) {
