@@ -17,9 +17,9 @@ namespace crossword {
 
 namespace {
 
-// The first line of the header; a new version of the program's rules
-// writes another, so that an older file is made anew.
-constexpr std::string_view HeaderLine = "<!-- crossword fonts 1";
+// The first line of the header, with the program's version: another
+// version makes the file anew, by its own rules.
+std::string HeaderLine() { return "<!-- crossword fonts " + std::string(ProgramVersion); }
 constexpr std::size_t MaxConfigBytes = 256 * 1024;
 
 // The fonts' rendering settings Qt reads from fontconfig's match.
@@ -274,7 +274,7 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     rules += "  <match target=\"pattern\">\n    <edit name=\"family\" mode=\"append_last\"><string>" + defaultFamily +
              "</string></edit>\n  </match>\n";
 
-    std::string text(HeaderLine);
+    std::string text = HeaderLine();
     text += "\n" + LanguagesLine() + "\n";
     for (const std::string& path : stamped) {
         if (!Writable(path)) return std::nullopt;
@@ -307,7 +307,7 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
 bool DesignFontConfigCurrent(std::string_view text) {
     std::istringstream lines{std::string(text)};
     std::string line;
-    if (!std::getline(lines, line) || line != HeaderLine) return false;
+    if (!std::getline(lines, line) || line != HeaderLine()) return false;
     if (!std::getline(lines, line) || line != LanguagesLine()) return false;
     bool stamps = false;
     while (std::getline(lines, line)) {
