@@ -12,8 +12,8 @@
 #include "command_line.h"
 #include "commands.h"
 #include "credit.h"
-#include "design_font_config.h"
 #include "design_fit.h"
+#include "design_font_config.h"
 #include "design_scale.h"
 #include "display_session.h"
 #include "lesson_file.h"
@@ -89,7 +89,8 @@ int EditCrossword(const std::string& file, char* argv[]) {
 // The texts the game window shows from the crossword, for the fonts' set-up;
 // nothing where it shows a message window of the file's mistakes first,
 // whose texts may be anything and need every font of the system.
-std::optional<std::vector<crossword::DesignText>> CrosswordTexts(const std::optional<crossword::LessonFile>& lesson) {
+std::optional<std::vector<crossword::DesignText>> CrosswordTexts(
+    const std::optional<crossword::LessonFile>& lesson) {
     if (!lesson) {
         const auto credit = crossword::DecodeUtf8(crossword::CreditLine);
         if (!credit) return std::nullopt;

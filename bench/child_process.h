@@ -13,7 +13,8 @@ public:
     // Starts the command (the program and its arguments); its output goes
     // where ours goes. Each folder of `emptied` is an empty one for it (a
     // new tmpfs over it, in a mount namespace of its own), which needs root.
-    explicit ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& emptied = {});
+    explicit ChildProcess(const std::vector<std::string>& command,
+                          const std::vector<std::string>& emptied = {});
     // Kills it if it is still running.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

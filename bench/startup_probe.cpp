@@ -1,7 +1,8 @@
 // Time from launch to the first frame on screen, and peak memory, of
 // programs measured from outside on a running X server:
 //
-//   startup_probe [--runs N] [--at X,Y] [--goal RATIO] [--memory-goal RATIO] [--empty DIR]... NAME RRGGBB COMMAND...
+//   startup_probe [--runs N] [--at X,Y] [--goal RATIO] [--memory-goal RATIO] [--empty DIR]... NAME RRGGBB
+//   COMMAND...
 //
 // Each program (named NAME) is started with fork and exec (COMMAND is the
 // program and its arguments, split at spaces); its first frame
@@ -178,7 +179,9 @@ T Min(const std::vector<T>& values) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--at X,Y] [--goal RATIO] [--memory-goal RATIO] [--empty DIR]... NAME RRGGBB COMMAND...\n",
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--at X,Y] [--goal RATIO] [--memory-goal RATIO] [--empty DIR]... "
+                     "NAME RRGGBB COMMAND...\n",
                      argv[0]);
         return 2;
     }
@@ -215,8 +218,8 @@ int main(int argc, char** argv) {
         std::printf("startup: %s / %s: first frame min %.2f, median %.2f; peak memory %.2f\n", t.name.c_str(),
                     base.name.c_str(), minRatio, medianRatio, memoryRatio);
         if (options.goal > 0 && medianRatio > options.goal) {
-            std::printf("startup: %s: median first frame over the goal of %.2f times the %s's\n", t.name.c_str(),
-                        options.goal, base.name.c_str());
+            std::printf("startup: %s: median first frame over the goal of %.2f times the %s's\n",
+                        t.name.c_str(), options.goal, base.name.c_str());
             met = false;
         }
         if (options.memoryGoal > 0 && memoryRatio > options.memoryGoal) {

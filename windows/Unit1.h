@@ -122,13 +122,14 @@ private:
     std::optional<Game> game_;
     std::vector<TEdit*> Cells;
     QImage Image2;
-    bool backgroundTaken_ = false;  // Image2 is taken at the first paint
     QPointer<TForm2> Form2;            // null once the dialog is gone
-    std::function<TForm2*()> makeForm2_;  // until it has made the dialog
     QSet<int> releasesOfClosingKeys_;  // keys held down as the message closed
     QPointer<QMessageBox> notice_;
     bool activated_ = false;
     bool positioned_ = false;
+
+    bool backgroundTaken_ = false;        // Image2 is taken at the first paint
+    std::function<TForm2*()> makeForm2_;  // until it has made the dialog
 };
 
 }  // namespace crossword

@@ -23,7 +23,8 @@ std::string HeaderLine() { return "<!-- crossword fonts " + std::string(ProgramV
 constexpr std::size_t MaxConfigBytes = 256 * 1024;
 
 // The fonts' rendering settings Qt reads from fontconfig's match.
-constexpr const char* BoolProperties[] = {FC_ANTIALIAS, FC_HINTING, FC_AUTOHINT, FC_EMBEDDED_BITMAP, FC_EMBOLDEN};
+constexpr const char* BoolProperties[] = {FC_ANTIALIAS, FC_HINTING, FC_AUTOHINT, FC_EMBEDDED_BITMAP,
+                                          FC_EMBOLDEN};
 constexpr const char* IntegerProperties[] = {FC_HINT_STYLE, FC_RGBA, FC_LCD_FILTER};
 
 struct Owned {
@@ -130,7 +131,8 @@ std::string LanguagesLine() {
     std::string line;
     FcStrSet* langs = FcGetDefaultLangs();
     if (FcStrList* list = FcStrListCreate(langs)) {
-        while (const FcChar8* lang = FcStrListNext(list)) line += std::string(" ") + reinterpret_cast<const char*>(lang);
+        while (const FcChar8* lang = FcStrListNext(list))
+            line += std::string(" ") + reinterpret_cast<const char*>(lang);
         FcStrListDone(list);
     }
     FcStrSetDestroy(langs);
@@ -162,7 +164,7 @@ std::string FolderOf(const std::string& file) { return std::filesystem::path(fil
 // family in two versions, from two packages) by what it is given, and in
 // which order, and so chooses as it does with the system's.
 std::optional<std::vector<std::string>> FoldersOfFamilies(FcConfig* system,
-                                                         const std::map<std::string, double>& families) {
+                                                          const std::map<std::string, double>& families) {
     std::vector<std::string> folders;
     FcFontSet* fonts = FcConfigGetFonts(system, FcSetSystem);
     if (!fonts) return folders;
@@ -185,7 +187,8 @@ std::optional<std::string> RenderingRules(FcConfig* system, const std::map<std::
     if (!fonts) return rules;
     std::set<std::string> done;
     for (int i = 0; i < fonts->nfont; ++i) {
-        const std::string family = StringOf(fonts->fonts[i], FC_FAMILY), file = StringOf(fonts->fonts[i], FC_FILE);
+        const std::string family = StringOf(fonts->fonts[i], FC_FAMILY),
+                          file = StringOf(fonts->fonts[i], FC_FILE);
         const auto size = families.find(family);
         if (size == families.end() || !done.insert(file).second) continue;
         if (!Writable(file)) return std::nullopt;
@@ -212,14 +215,16 @@ std::optional<std::string> RenderingRules(FcConfig* system, const std::map<std::
 const std::vector<DesignFontRequest>& DesignFontRequests() {
     // The cells' font is 14 points at the design's 96 dpi.
     static const std::vector<DesignFontRequest> requests{
-        TitleFontRequest,   ClueFontRequest,          CreditFontRequest,
-        {"Arial", 19, false, false},                   // the row numbers
-        {"Arial", 16, true, false},                    // the message
-        {"Arial", 24, true, false},                    // the letter pad
-        {"Arial", 14.0 * 96 / 72, true, false},        // the cells
-        {"Times New Roman", 21, true, true},           // «по горизонтали»
-        {"Sans Serif", 12, false, false},              // Qt's own texts: menus, message boxes
-        {"", 12, false, false},                        // Qt's default font
+        TitleFontRequest,
+        ClueFontRequest,
+        CreditFontRequest,
+        {"Arial", 19, false, false},             // the row numbers
+        {"Arial", 16, true, false},              // the message
+        {"Arial", 24, true, false},              // the letter pad
+        {"Arial", 14.0 * 96 / 72, true, false},  // the cells
+        {"Times New Roman", 21, true, true},     // «по горизонтали»
+        {"Sans Serif", 12, false, false},        // Qt's own texts: menus, message boxes
+        {"", 12, false, false},                  // Qt's default font
     };
     return requests;
 }
@@ -227,7 +232,8 @@ const std::vector<DesignFontRequest>& DesignFontRequests() {
 std::vector<DesignText> DesignTextsOf(const Puzzle& puzzle, std::u32string_view credit) {
     std::vector<DesignText> texts{{TitleFontRequest, std::u32string(puzzle.Title)},
                                   {CreditFontRequest, std::u32string(credit)}};
-    for (int r = 1; r <= RowCount; ++r) texts.push_back({ClueFontRequest, std::u32string(puzzle.row(r).Clue)});
+    for (int r = 1; r <= RowCount; ++r)
+        texts.push_back({ClueFontRequest, std::u32string(puzzle.row(r).Clue)});
     return texts;
 }
 
@@ -253,16 +259,20 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
         FcResult result = FcResultNoMatch;
         const Owned match(FcFontMatch(system, pattern.pattern, &result));
         if (!match.pattern) return std::nullopt;
-        const std::string file = StringOf(match.pattern, FC_FILE), family = StringOf(match.pattern, FC_FAMILY);
+        const std::string file = StringOf(match.pattern, FC_FILE),
+                          family = StringOf(match.pattern, FC_FAMILY);
         if (!Writable(file) || !Writable(family)) return std::nullopt;
         stamped.insert(file);
         families.emplace(family, request.PixelSize);
         if (request.Family.empty()) defaultFamily = family;
-        if (!request.Family.empty() && request.Family != family && aliased.insert(std::string(request.Family)).second) {
+        if (!request.Family.empty() && request.Family != family &&
+            aliased.insert(std::string(request.Family)).second) {
             if (!Writable(std::string(request.Family))) return std::nullopt;
-            rules += "  <match target=\"pattern\">\n    <test name=\"family\"><string>" + std::string(request.Family) +
-                     "</string></test>\n    <edit name=\"family\" mode=\"prepend\" binding=\"same\"><string>" +
-                     family + "</string></edit>\n  </match>\n";
+            rules +=
+                "  <match target=\"pattern\">\n    <test name=\"family\"><string>" +
+                std::string(request.Family) +
+                "</string></test>\n    <edit name=\"family\" mode=\"prepend\" binding=\"same\"><string>" +
+                family + "</string></edit>\n  </match>\n";
         }
     }
     const auto rendering = RenderingRules(system, families);
@@ -271,8 +281,8 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     if (!Writable(defaultFamily)) return std::nullopt;
     // A pattern with no family (Qt's default font), or with none of these,
     // ends with the family the system gives a pattern with none.
-    rules += "  <match target=\"pattern\">\n    <edit name=\"family\" mode=\"append_last\"><string>" + defaultFamily +
-             "</string></edit>\n  </match>\n";
+    rules += "  <match target=\"pattern\">\n    <edit name=\"family\" mode=\"append_last\"><string>" +
+             defaultFamily + "</string></edit>\n  </match>\n";
 
     std::string text = HeaderLine();
     text += "\n" + LanguagesLine() + "\n";
@@ -288,7 +298,8 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
     // sorts every font it is given.
     text += "  <selectfont>\n    <rejectfont><pattern></pattern></rejectfont>\n    <acceptfont>\n";
     for (const auto& family : families)
-        text += "      <pattern><patelt name=\"family\"><string>" + family.first + "</string></patelt></pattern>\n";
+        text += "      <pattern><patelt name=\"family\"><string>" + family.first +
+                "</string></patelt></pattern>\n";
     text += "    </acceptfont>\n  </selectfont>\n";
     // In the system's order: fontconfig writes a new cache into the first it may write to.
     FcStrList* cacheDirs = FcConfigGetCacheDirs(system);

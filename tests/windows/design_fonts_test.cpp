@@ -24,7 +24,8 @@ namespace {
 // A configuration loaded from its text.
 FcConfig* Loaded(const std::string& text) {
     FcConfig* config = FcConfigCreate();
-    EXPECT_TRUE(FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()), FcTrue));
+    EXPECT_TRUE(
+        FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(text.c_str()), FcTrue));
     EXPECT_TRUE(FcConfigBuildFonts(config));
     return config;
 }
@@ -34,7 +35,8 @@ FcConfig* Loaded(const std::string& text) {
 std::string Resolved(FcConfig* config, const DesignFontRequest& request) {
     FcPattern* pattern = FcPatternCreate();
     if (!request.Family.empty())
-        FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(std::string(request.Family).c_str()));
+        FcPatternAddString(pattern, FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>(std::string(request.Family).c_str()));
     FcPatternAddDouble(pattern, FC_PIXEL_SIZE, request.PixelSize);
     FcPatternAddInteger(pattern, FC_WEIGHT, request.Bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, request.Italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
@@ -46,7 +48,8 @@ std::string Resolved(FcConfig* config, const DesignFontRequest& request) {
     if (!match) return "no font";
     FcPatternDel(match, FC_CHARSET);
     FcPatternDel(match, FC_LANG);
-    const FcChar8* wanted[] = {reinterpret_cast<const FcChar8*>(FC_FILE), reinterpret_cast<const FcChar8*>(FC_FAMILY),
+    const FcChar8* wanted[] = {reinterpret_cast<const FcChar8*>(FC_FILE),
+                               reinterpret_cast<const FcChar8*>(FC_FAMILY),
                                reinterpret_cast<const FcChar8*>(FC_STYLE)};
     std::string line;
     for (const FcChar8* object : wanted) {
@@ -57,12 +60,15 @@ std::string Resolved(FcConfig* config, const DesignFontRequest& request) {
     for (const char* object : {FC_ANTIALIAS, FC_HINTING, FC_AUTOHINT, FC_EMBEDDED_BITMAP}) {
         FcBool value = FcFalse;
         line += std::string(object) + "=" +
-                (FcPatternGetBool(match, object, 0, &value) == FcResultMatch ? std::to_string(value) : "-") + " ";
+                (FcPatternGetBool(match, object, 0, &value) == FcResultMatch ? std::to_string(value) : "-") +
+                " ";
     }
     for (const char* object : {FC_HINT_STYLE, FC_RGBA, FC_LCD_FILTER}) {
         int value = 0;
-        line += std::string(object) + "=" +
-                (FcPatternGetInteger(match, object, 0, &value) == FcResultMatch ? std::to_string(value) : "-") + " ";
+        line +=
+            std::string(object) + "=" +
+            (FcPatternGetInteger(match, object, 0, &value) == FcResultMatch ? std::to_string(value) : "-") +
+            " ";
     }
     FcPatternDestroy(match);
     return line;
@@ -84,13 +90,14 @@ TEST(DesignFontConfig, ResolvesEveryFontTheWindowsAskForAsTheSystemDoes) {
 TEST(DesignFontConfig, AsksForTheDesignsFonts) {
     auto asked = [](const QFont& font) {
         for (const DesignFontRequest& r : DesignFontRequests())
-            if (QString::fromUtf8(r.Family.data(), static_cast<qsizetype>(r.Family.size())) == font.family() &&
+            if (QString::fromUtf8(r.Family.data(), static_cast<qsizetype>(r.Family.size())) ==
+                    font.family() &&
                 r.PixelSize == font.pixelSize() && r.Bold == font.bold() && r.Italic == font.italic())
                 return true;
         return false;
     };
-    for (const QFont& font : {TitleFont(), CreditFont(), ClueLineFont(), Arial(19), Arial(16), Arial(16, true),
-                              Arial(24, true), TimesBoldItalic(21)})
+    for (const QFont& font : {TitleFont(), CreditFont(), ClueLineFont(), Arial(19), Arial(16),
+                              Arial(16, true), Arial(24, true), TimesBoldItalic(21)})
         EXPECT_TRUE(asked(font)) << font.family().toStdString() << " " << font.pixelSize();
 }
 
@@ -108,8 +115,10 @@ protected:
         QDir().mkpath(config_ + QStringLiteral("/fontconfig"));
         QFile file(config_ + QStringLiteral("/fontconfig/fonts.conf"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n" +
-                   rules + "</fontconfig>\n");
+        file.write(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM "
+            "\"urn:fontconfig:fonts.dtd\">\n<fontconfig>\n" +
+            rules + "</fontconfig>\n");
     }
 
     QTemporaryDir home_;
@@ -255,18 +264,19 @@ TEST_P(GameWindowClue, IsDrawnPixelForPixelAsWithTheSystemsConfigurationAndLoses
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, GameWindowClue,
-    ::testing::Values(Clue{"built_in", "", true}, Clue{"cyrillic", "Прямой угол — это 90°.", true},
-                      Clue{"greek_and_arrows", "Угол α → β, а π ≈ 3,14.", true},
-                      Clue{"symbols", "Знак ✓ и стрелка ⇒ и ∮.", false},
-                      // No font of this computer may have it: a box either way.
-                      Clue{"emoji", "Смайлик 😀.", false}));
+INSTANTIATE_TEST_SUITE_P(Table, GameWindowClue,
+                         ::testing::Values(Clue{"built_in", "", true},
+                                           Clue{"cyrillic", "Прямой угол — это 90°.", true},
+                                           Clue{"greek_and_arrows", "Угол α → β, а π ≈ 3,14.", true},
+                                           Clue{"symbols", "Знак ✓ и стрелка ⇒ и ∮.", false},
+                                           // No font of this computer may have it: a box either way.
+                                           Clue{"emoji", "Смайлик 😀.", false}));
 
 TEST_F(GameWindow, IsDrawnWithATeachersOwnFontSettingsAsTheSystemDrawsIt) {
     const Picture before = Draw("system", QString(), QStringLiteral("before"));
     WriteUserSettings(
-        "<match target=\"font\"><edit name=\"hintstyle\" mode=\"assign\"><const>hintfull</const></edit></match>\n"
+        "<match target=\"font\"><edit name=\"hintstyle\" "
+        "mode=\"assign\"><const>hintfull</const></edit></match>\n"
         "<alias><family>Times New Roman</family><prefer><family>DejaVu Serif</family></prefer></alias>\n");
     const Picture system = Draw("system", QString(), QStringLiteral("system"));
     Draw("game", QString(), QStringLiteral("first"));

@@ -67,7 +67,8 @@ int main(int argc, char* argv[]) {
     }
     std::optional<PuzzleFile> file;
     if (argc > 3) {
-        auto parsed = ParsePuzzleFile(std::string("title: Кроссворд\n1. [к]от | ") + argv[3] + "\n2. с[о]к | Напиток.\n");
+        auto parsed = ParsePuzzleFile(std::string("title: Кроссворд\n1. [к]от | ") + argv[3] +
+                                      "\n2. с[о]к | Напиток.\n");
         if (!parsed.Errors.empty()) {
             std::fprintf(stderr, "form_picture: %s", FormatFileErrors("clue", parsed.Errors).c_str());
             return 2;
@@ -95,7 +96,8 @@ int main(int argc, char* argv[]) {
         MakerPreview preview;
         preview.ShowCrossword(*file, {});
         const QFileInfo info(out);
-        if (!preview.frame().save(info.path() + "/" + info.completeBaseName() + "-preview.png", "PNG")) return 1;
+        if (!preview.frame().save(info.path() + "/" + info.completeBaseName() + "-preview.png", "PNG"))
+            return 1;
     }
 
     std::printf("fonts: %s\n", game ? "game" : "system");
