@@ -201,8 +201,9 @@ std::optional<std::string> RenderingRules(FcConfig* system, const std::map<std::
         FcPatternAddDouble(pattern.pattern, FC_PIXEL_SIZE, size->second);
         FcConfigSubstitute(system, pattern.pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern.pattern);
-        FcResult result = FcResultNoMatch;
-        const Owned match(FcFontMatch(system, pattern.pattern, &result));
+        // The match of a pattern naming the file is that file's font (the
+        // file is what a match weighs first): prepared as a match prepares it.
+        const Owned match(FcFontRenderPrepare(system, pattern.pattern, fonts->fonts[i]));
         if (!match.pattern) return std::nullopt;
         rules += "  <match target=\"font\">\n    <test name=\"file\"><string>" + file + "</string></test>\n" +
                  RenderingEdits(match.pattern) + "  </match>\n";
