@@ -9,6 +9,9 @@
 #include <set>
 #include <sstream>
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include "atomic_file.h"
 #include "bounded_file.h"
 #include "program_info.h"
@@ -375,6 +378,12 @@ void WriteDesignConfig(const std::string& path) {
 
 }  // namespace
 
+namespace {
+
+bool designFontsInUse = false;  // set once, before Qt starts
+
+}  // namespace
+
 bool SetUpDesignFonts(const std::vector<DesignText>& texts) {
     const bool ownSettings = std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
     const std::string path = ownSettings ? std::string() : DesignFontConfigPath();
@@ -385,6 +394,7 @@ bool SetUpDesignFonts(const std::vector<DesignText>& texts) {
     if (FcConfig* config = LoadDesignConfig(path)) {
         if (DrawnWithoutFallback(config, texts) && FcConfigSetCurrent(config)) {
             FcConfigDestroy(config);  // the current configuration holds its own reference
+            designFontsInUse = true;
             return true;
         }
         FcConfigDestroy(config);
@@ -394,6 +404,61 @@ bool SetUpDesignFonts(const std::vector<DesignText>& texts) {
     FcInit();
     WriteDesignConfig(path);
     return false;
+}
+
+namespace {
+
+// The first font with the character in the system's order of fallbacks
+// from Qt's own font, the order in which Qt would look with the system's
+// configuration; empty for none.
+std::string SystemFontFor(FcConfig* system, char32_t c) {
+    const Owned pattern(FcPatternCreate());
+    const QByteArray family = QGuiApplication::font().family().toUtf8();
+    FcPatternAddString(pattern.pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+    FcConfigSubstitute(system, pattern.pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern.pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = FcFontSort(system, pattern.pattern, FcFalse, nullptr, &result);
+    std::string file;
+    for (int i = 0; fonts && i < fonts->nfont && file.empty(); ++i) {
+        FcCharSet* has = nullptr;
+        if (FcPatternGetCharSet(fonts->fonts[i], FC_CHARSET, 0, &has) == FcResultMatch &&
+            FcCharSetHasChar(has, c))
+            file = StringOf(fonts->fonts[i], FC_FILE);
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    return file;
+}
+
+// Whether a font of the current configuration, or one added to it, has the character.
+bool CurrentFontsHave(char32_t c) {
+    const Owned pattern(FcPatternCreate());
+    FcCharSet* wanted = FcCharSetCreate();
+    FcCharSetAddChar(wanted, c);
+    FcPatternAddCharSet(pattern.pattern, FC_CHARSET, wanted);
+    FcCharSetDestroy(wanted);
+    FcObjectSet* objects = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, pattern.pattern, objects);
+    FcObjectSetDestroy(objects);
+    const bool found = fonts && fonts->nfont > 0;
+    if (fonts) FcFontSetDestroy(fonts);
+    return found;
+}
+
+}  // namespace
+
+void AddSystemFontsFor(std::u32string_view text) {
+    if (!designFontsInUse) return;
+    static FcConfig* system = nullptr;  // read once, at the first character that needs it
+    static std::set<std::string> added;
+    for (const char32_t c : text) {
+        if (c <= U' ' || CurrentFontsHave(c)) continue;
+        if (!system) system = FcInitLoadConfigAndFonts();
+        if (!system) return;
+        const std::string file = SystemFontFor(system, c);
+        if (!file.empty() && added.insert(file).second)
+            QFontDatabase::addApplicationFont(QString::fromLocal8Bit(file.c_str()));
+    }
 }
 
 }  // namespace crossword

@@ -8,8 +8,8 @@
 // It is used only where it draws exactly what the system's configuration
 // would: when every character of the crossword's texts is in the design
 // font it is drawn in, so that no text needs a fallback font. A text that
-// needs one (a Greek letter or an emoji in a clue, where the design font
-// has none) gets the system's configuration, with all its fonts.
+// needs one (a check mark or an emoji in a clue, where the design font has
+// none) gets the system's configuration, with all its fonts.
 #pragma once
 
 #include <fontconfig/fontconfig.h>
@@ -71,5 +71,12 @@ bool DrawnWithoutFallback(FcConfig* config, const std::vector<DesignText>& texts
 // or outdated configuration is written anew for the next start. True when
 // the game's own is in use.
 bool SetUpDesignFonts(const std::vector<DesignText>& texts);
+
+// Where the game's own configuration is in use: gives Qt, as application
+// fonts, the system's fonts for the characters of `text` that none of its
+// fonts has, so that a text not known at the start (a notice from a second
+// start) falls back to the system's fonts as with the system's
+// configuration. Needs the QGuiApplication.
+void AddSystemFontsFor(std::u32string_view text);
 
 }  // namespace crossword

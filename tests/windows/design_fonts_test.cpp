@@ -187,6 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ClueText,
 struct Picture {
     QString fonts;  // "game" or "system"
     int notdef = -1;
+    int noticeNotdef = -1;
     QImage image;
     QImage preview;
 };
@@ -194,7 +195,8 @@ struct Picture {
 class GameWindow : public TemporaryHome {
 protected:
     Picture Draw(const char* mode, const QString& clue, const QString& name,
-                 const QProcessEnvironment& extra = QProcessEnvironment()) {
+                 const QProcessEnvironment& extra = QProcessEnvironment(),
+                 const QString& notice = QString()) {
         QProcess helper;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache_);
@@ -205,7 +207,8 @@ protected:
         helper.setProcessEnvironment(environment);
         const QString out = home_.filePath(name + QStringLiteral(".png"));
         QStringList arguments{QString::fromLatin1(mode), out};
-        if (!clue.isEmpty()) arguments << clue;
+        if (!clue.isEmpty() || !notice.isEmpty()) arguments << clue;
+        if (!notice.isEmpty()) arguments << notice;
         helper.start(QStringLiteral(FORM_PICTURE), arguments);
         EXPECT_TRUE(helper.waitForFinished(30'000));
         EXPECT_EQ(helper.exitCode(), 0) << helper.readAllStandardError().toStdString();
@@ -213,6 +216,7 @@ protected:
         for (const QByteArray& line : helper.readAllStandardOutput().split('\n')) {
             if (line.startsWith("fonts: ")) picture.fonts = QString::fromLatin1(line.mid(7));
             if (line.startsWith("notdef: ")) picture.notdef = line.mid(8).toInt();
+            if (line.startsWith("notice notdef: ")) picture.noticeNotdef = line.mid(15).toInt();
         }
         picture.image = QImage(out);
         picture.preview = QImage(home_.filePath(name + QStringLiteral("-preview.png")));
@@ -283,6 +287,19 @@ TEST_F(GameWindow, IsDrawnWithATeachersOwnFontSettingsAsTheSystemDrawsIt) {
     const Picture game = Draw("game", QString(), QStringLiteral("game"));
     EXPECT_GT(DifferentPixels(system.image, before.image), 0) << "the settings changed nothing";
     EXPECT_EQ(game.fonts, QStringLiteral("game"));
+    EXPECT_EQ(DifferentPixels(game.image, system.image), 0);
+}
+
+// A notice from a second start names another crossword, in Qt's own font:
+// a character of it the game's fonts lack comes from the system's fonts.
+TEST_F(GameWindow, DrawsANoticesCharactersAsTheSystemsConfigurationDoes) {
+    // Mathematical bold A: DejaVu Serif's and DejaVu Math's, not DejaVu Sans' nor Liberation's.
+    const QString notice = QStringLiteral("Сейчас открыт кроссворд «𝐀 и α». Чтобы играть в «😀»…");
+    const Picture system = Draw("system", QString(), QStringLiteral("system"), {}, notice);
+    Draw("game", QString(), QStringLiteral("first"), {}, notice);
+    const Picture game = Draw("game", QString(), QStringLiteral("game"), {}, notice);
+    EXPECT_EQ(game.fonts, QStringLiteral("game"));
+    EXPECT_EQ(game.noticeNotdef, system.noticeNotdef);
     EXPECT_EQ(DifferentPixels(game.image, system.image), 0);
 }
 

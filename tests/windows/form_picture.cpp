@@ -1,7 +1,7 @@
 // Draws the game window as a start of the program draws it, with the fonts
 // set up one way, for the design fonts' tests (design_fonts_test.cpp):
 //
-//   form_picture game|system OUT.png [CLUE]
+//   form_picture game|system OUT.png [CLUE [NOTICE]]
 //
 // `game` sets fontconfig up as the game does (SetUpDesignFonts with the
 // crossword's texts), `system` with the system's configuration alone. The
@@ -10,7 +10,9 @@
 // CLUE the maker's preview of the same crossword into OUT.png's name with
 // "-preview" before its extension. It prints which configuration was in use ("fonts: game"
 // or "fonts: system") and how many glyphs of the first clue line come out
-// as .notdef boxes, after Qt's fallback ("notdef: N").
+// as .notdef boxes, after Qt's fallback ("notdef: N"); given a NOTICE (an
+// empty CLUE is the built-in crossword), how many of the notice's, in Qt's
+// own font, as the game shows a second start's notice ("notice notdef: N").
 #include <QApplication>
 #include <QFileInfo>
 #include <QGlyphRun>
@@ -62,11 +64,11 @@ QImage FormPicture(const Puzzle& puzzle, std::optional<std::u32string_view> cred
 
 int main(int argc, char* argv[]) {
     if (argc < 3 || (std::strcmp(argv[1], "game") != 0 && std::strcmp(argv[1], "system") != 0)) {
-        std::fprintf(stderr, "usage: form_picture game|system OUT.png [CLUE]\n");
+        std::fprintf(stderr, "usage: form_picture game|system OUT.png [CLUE [NOTICE]]\n");
         return 2;
     }
     std::optional<PuzzleFile> file;
-    if (argc > 3) {
+    if (argc > 3 && argv[3][0] != '\0') {
         auto parsed = ParsePuzzleFile(std::string("title: Кроссворд\n1. [к]от | ") + argv[3] +
                                       "\n2. с[о]к | Напиток.\n");
         if (!parsed.Errors.empty()) {
@@ -100,6 +102,11 @@ int main(int argc, char* argv[]) {
             return 1;
     }
 
+    if (argc > 4) {
+        const QString notice = QString::fromUtf8(argv[4]);
+        AddSystemFontsFor(ToU32(notice));
+        std::printf("notice notdef: %d\n", NotdefGlyphs(notice, QGuiApplication::font()));
+    }
     std::printf("fonts: %s\n", game ? "game" : "system");
     std::printf("notdef: %d\n", NotdefGlyphs(ToQString(puzzle.row(1).Clue), ClueLineFont()));
     return 0;
