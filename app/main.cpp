@@ -11,7 +11,9 @@
 #include "Unit2.h"
 #include "command_line.h"
 #include "commands.h"
+#include "credit.h"
 #include "design_fit.h"
+#include "design_font_config.h"
 #include "design_scale.h"
 #include "display_session.h"
 #include "lab_results.h"
@@ -26,6 +28,7 @@
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "startup_preload.h"
+#include "utf8.h"
 #include "window_system.h"
 
 namespace {
@@ -71,7 +74,11 @@ int EditCrossword(const std::string& file, char* argv[]) {
         return 1;
     }
     crossword::ReportLostDisplayInOneLine();
+    // Fontconfig's set-up and the preview's pictures on other threads while
+    // QApplication starts; the maker's own texts take the system's fonts.
+    crossword::StartupPreload preload;
     crossword::QtSession qt(argv);
+    preload.AwaitFonts();
     // A logout, Ctrl+C or kill keeps the unsaved work and ends the game first.
     crossword::ShutdownSignals shutdownSignals;
     crossword::MakerSession maker(QFile::decodeName(file.c_str()));
@@ -89,6 +96,20 @@ void ConnectResults(crossword::TForm1& form, crossword::LabResults& results) {
                      [&form, &results] { results.Checked(form.game().state()); });
     QObject::connect(&form, &crossword::TForm1::hintAsked, &form,
                      [&form, &results] { results.HintAsked(form.game().state(), form.game().layout()); });
+}
+
+// The texts the game window shows from the crossword, for the fonts' set-up;
+// nothing where it shows a message window of the file's mistakes first,
+// whose texts may be anything and need every font of the system.
+std::optional<std::vector<crossword::DesignText>> CrosswordTexts(
+    const std::optional<crossword::LessonFile>& lesson) {
+    if (!lesson) {
+        const auto credit = crossword::DecodeUtf8(crossword::CreditLine);
+        if (!credit) return std::nullopt;
+        return crossword::DesignTextsOf(crossword::BuiltInPuzzle, *credit);
+    }
+    if (!lesson->Readable() || !lesson->Errors.empty()) return std::nullopt;
+    return crossword::DesignTextsOf(lesson->File.puzzle(), lesson->File.ShownCredit());
 }
 
 }  // namespace
@@ -126,7 +147,7 @@ int main(int argc, char* argv[]) {
     // Forked while the process has one thread; destroyed last.
     auto guardian = crossword::RestoreGuardian::Start();
     // Fonts and pictures get ready on other threads while QApplication starts.
-    crossword::StartupPreload preload;
+    crossword::StartupPreload preload(CrosswordTexts(lesson));
     crossword::QtSession qt(argv);
     // A file that cannot be played says why, before anything else: in its
     // own message window, or, where a crossword already runs full screen
@@ -184,8 +205,12 @@ int main(int argc, char* argv[]) {
     }
     // Both windows belong to the program and are destroyed in reverse order
     // of creation, Form2 first; then the display session restores the display.
-    auto Form2 = std::make_unique<crossword::TForm2>(*Form1);
-    Form1->SetMessageDialog(Form2.get());
+    // The message dialog is made when the first hint or message opens.
+    std::unique_ptr<crossword::TForm2> Form2;
+    Form1->SetMessageDialogMaker([&Form2, form = Form1.get()] {
+        if (!Form2) Form2 = std::make_unique<crossword::TForm2>(*form);
+        return Form2.get();
+    });
     QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, Form1.get(),
                      &QWidget::close);
     QObject::connect(&instance, &crossword::SingleInstance::activationRequested, Form1.get(),
@@ -194,11 +219,14 @@ int main(int argc, char* argv[]) {
         &instance, &crossword::SingleInstance::otherCrosswordRequested, Form1.get(),
         [form = Form1.get(), running = crossword::ToQString(puzzle.Title)](const QString& asked) {
             BringToFront(*form);
-            form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), AnotherCrosswordMessage(running, asked));
+            const QString text = AnotherCrosswordMessage(running, asked);
+            crossword::AddSystemFontsFor(crossword::ToU32(text));
+            form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), text);
         });
     QObject::connect(&instance, &crossword::SingleInstance::fileMistakesRequested, Form1.get(),
                      [form = Form1.get()](const QString& text) {
                          BringToFront(*form);
+                         crossword::AddSystemFontsFor(crossword::ToU32(text));
                          form->ShowNotice(QStringLiteral("Кроссворд"), text);
                      });
 

@@ -1,6 +1,9 @@
 #include "child_process.h"
 
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -11,11 +14,36 @@
 
 namespace crossword::bench {
 
-ChildProcess::ChildProcess(const std::string& program) {
+namespace {
+
+// In the child, before exec: each folder an empty tmpfs, seen by it alone.
+bool EmptyFolders(const std::vector<std::string>& folders) {
+    if (folders.empty()) return true;
+    if (unshare(CLONE_NEWNS) != 0 || mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        std::perror("startup_probe: a mount namespace of its own (root only)");
+        return false;
+    }
+    for (const std::string& folder : folders) {
+        mkdir(folder.c_str(), 0700);
+        if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "mode=0755") != 0) {
+            std::perror(folder.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& emptied) {
+    std::vector<char*> argv;
+    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ == 0) {
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        std::perror(program.c_str());
+        if (!EmptyFolders(emptied)) _exit(126);
+        execv(argv[0], argv.data());
+        std::perror(argv[0]);
         _exit(127);
     }
 }

@@ -4,13 +4,17 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace crossword::bench {
 
 class ChildProcess {
 public:
-    // Starts the program with no arguments; its output goes where ours goes.
-    explicit ChildProcess(const std::string& program);
+    // Starts the command (the program and its arguments); its output goes
+    // where ours goes. Each folder of `emptied` is an empty one for it (a
+    // new tmpfs over it, in a mount namespace of its own), which needs root.
+    explicit ChildProcess(const std::vector<std::string>& command,
+                          const std::vector<std::string>& emptied = {});
     // Kills it if it is still running.
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;

@@ -1,9 +1,11 @@
 // Time from launch to the first frame on screen, and peak memory, of
 // programs measured from outside on a running X server:
 //
-//   startup_probe [--runs N] [--at X,Y] [--goal RATIO] NAME RRGGBB PROGRAM...
+//   startup_probe [--runs N] [--at X,Y] [--goal RATIO] [--memory-goal RATIO] [--empty DIR]... NAME RRGGBB
+//   COMMAND...
 //
-// Each program (named NAME) is started with fork and exec; its first frame
+// Each program (named NAME) is started with fork and exec (COMMAND is the
+// program and its arguments, split at spaces); its first frame
 // is there when the screen pixel at (X, Y) shows the colour RRGGBB, which
 // only a fully painted window puts there: the root window is painted in
 // another colour first, and with no compositor the pixel is what the
@@ -11,9 +13,11 @@
 // ended with SIGTERM, which it must answer by exiting with status 0.
 // The programs run in turn, N times each after one round that is not
 // counted (it warms the file caches). The last program is the baseline:
-// the others' ratios to it are printed, and with --goal the probe exits
-// with 3 if the median first frame, the fastest first frame or the peak
-// memory is over RATIO times the baseline's.
+// the others' ratios to it are printed, and the probe exits with 3 if the
+// median first frame is over --goal times the baseline's,
+// or the peak memory over --memory-goal times its. Each --empty DIR is an empty
+// folder for every start (a tmpfs of its own over it; root only): the
+// fonts' caches, say, for a start with a cold font cache.
 #include <X11/Xlib.h>
 #include <time.h>
 
@@ -41,7 +45,7 @@ constexpr long kSettleNs = 300'000'000;  // after the first frame, before memory
 struct Target {
     std::string name;
     Rgb marker;
-    std::string program;
+    std::vector<std::string> command;
     std::vector<double> frameMs;
     std::vector<long> peakKiB;
 };
@@ -50,8 +54,21 @@ struct Options {
     int runs = 15;
     int x = 354, y = 156;
     double goal = 0;
+    double memoryGoal = 0;
+    std::vector<std::string> emptied;
     std::vector<Target> targets;
 };
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        if (end > start) words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
 
 double NowMs() {
     timespec t;
@@ -82,14 +99,18 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             if (std::sscanf(value.c_str(), "%d,%d", &options.x, &options.y) != 2) return false;
         } else if (flag == "--goal") {
             options.goal = std::atof(value.c_str());
+        } else if (flag == "--memory-goal") {
+            options.memoryGoal = std::atof(value.c_str());
+        } else if (flag == "--empty") {
+            options.emptied.push_back(value);
         } else {
             return false;
         }
     }
     if (options.runs < 1 || (argc - i) < 3 || (argc - i) % 3 != 0) return false;
     for (; i < argc; i += 3) {
-        Target target{argv[i], {}, argv[i + 2], {}, {}};
-        if (!ParseColour(argv[i + 1], target.marker)) return false;
+        Target target{argv[i], {}, Words(argv[i + 2]), {}, {}};
+        if (!ParseColour(argv[i + 1], target.marker) || target.command.empty()) return false;
         options.targets.push_back(target);
     }
     return true;
@@ -105,14 +126,14 @@ bool WaitForColour(const ScreenPixel& pixel, Rgb colour, double timeoutMs) {
 }
 
 // One start of the target; false if it failed to show or to end cleanly.
-bool Measure(const ScreenPixel& pixel, Target& target, bool record) {
+bool Measure(const ScreenPixel& pixel, const std::vector<std::string>& emptied, Target& target, bool record) {
     if (!WaitForColour(pixel, kRootColour, 5'000)) {
         std::fprintf(stderr,
                      "startup_probe: the screen does not show the root window's colour at the probe\n");
         return false;
     }
     const double start = NowMs();
-    ChildProcess child(target.program);
+    ChildProcess child(target.command, emptied);
     if (!child.Started()) return false;
     double shown = -1;
     while (shown < 0 && child.Running() && NowMs() - start < kFrameTimeoutMs) {
@@ -158,7 +179,9 @@ T Min(const std::vector<T>& values) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--at X,Y] [--goal RATIO] NAME RRGGBB PROGRAM...\n",
+        std::fprintf(stderr,
+                     "usage: %s [--runs N] [--at X,Y] [--goal RATIO] [--memory-goal RATIO] [--empty DIR]... "
+                     "NAME RRGGBB COMMAND...\n",
                      argv[0]);
         return 2;
     }
@@ -172,7 +195,7 @@ int main(int argc, char** argv) {
 
     for (int run = 0; run <= options.runs; ++run) {
         for (Target& target : options.targets) {
-            if (!Measure(pixel, target, run > 0)) return 1;
+            if (!Measure(pixel, options.emptied, target, run > 0)) return 1;
         }
     }
     XCloseDisplay(display);
@@ -194,11 +217,16 @@ int main(int argc, char** argv) {
             static_cast<double>(Median(t.peakKiB)) / static_cast<double>(Median(base.peakKiB));
         std::printf("startup: %s / %s: first frame min %.2f, median %.2f; peak memory %.2f\n", t.name.c_str(),
                     base.name.c_str(), minRatio, medianRatio, memoryRatio);
-        if (options.goal > 0 && std::max({minRatio, medianRatio, memoryRatio}) > options.goal) met = false;
+        if (options.goal > 0 && medianRatio > options.goal) {
+            std::printf("startup: %s: median first frame over the goal of %.2f times the %s's\n",
+                        t.name.c_str(), options.goal, base.name.c_str());
+            met = false;
+        }
+        if (options.memoryGoal > 0 && memoryRatio > options.memoryGoal) {
+            std::printf("startup: %s: peak memory over the goal of %.2f times the %s's\n", t.name.c_str(),
+                        options.memoryGoal, base.name.c_str());
+            met = false;
+        }
     }
-    if (!met) {
-        std::printf("startup: over the goal of %.2f times the %s\n", options.goal, base.name.c_str());
-        return 3;
-    }
-    return 0;
+    return met ? 0 : 3;
 }

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QStyle>
 
@@ -13,10 +14,24 @@ const QColor ErrorColour(176, 0, 32);
 // Dark enough to read on a light window, and no mistake's red.
 const QColor WarningColour(138, 84, 0);
 
-QLabel* IconLabel(QWidget* parent, QStyle::StandardPixmap icon) {
+// The style's icon at its small size, drawn once for all the notes.
+QPixmap NoteIcon(const QStyle& style, QStyle::StandardPixmap icon) {
+    const int size = style.pixelMetric(QStyle::PM_SmallIconSize);
+    const QString key = QStringLiteral("crossword-note-%1-%2-%3")
+                            .arg(reinterpret_cast<quintptr>(&style))
+                            .arg(static_cast<int>(icon))
+                            .arg(size);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = style.standardIcon(icon).pixmap(size, size);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+// Its picture comes with its first line (ShowLines): most notes never show one.
+QLabel* IconLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
-    const int size = parent->style()->pixelMetric(QStyle::PM_SmallIconSize);
-    label->setPixmap(parent->style()->standardIcon(icon).pixmap(size, size));
     label->setAlignment(Qt::AlignTop);
     return label;
 }
@@ -33,7 +48,8 @@ QLabel* TextLabel(QWidget* parent, const QColor& colour) {
 }
 
 // Shows the lines in the label and its icon, or hides both without any.
-void ShowLines(QLabel* icon, QLabel* text, const QString& lines) {
+void ShowLines(QLabel* icon, QStyle::StandardPixmap kind, QLabel* text, const QString& lines) {
+    if (!lines.isEmpty() && icon->pixmap().isNull()) icon->setPixmap(NoteIcon(*icon->style(), kind));
     text->setText(lines);
     text->setAccessibleName(lines);
     icon->setVisible(!lines.isEmpty());
@@ -44,9 +60,9 @@ void ShowLines(QLabel* icon, QLabel* text, const QString& lines) {
 
 ErrorNote::ErrorNote(QWidget* parent)
     : QWidget(parent),
-      icon_(IconLabel(this, QStyle::SP_MessageBoxWarning)),
+      icon_(IconLabel(this)),
       text_(TextLabel(this, ErrorColour)),
-      warningIcon_(IconLabel(this, QStyle::SP_MessageBoxInformation)),
+      warningIcon_(IconLabel(this)),
       warningText_(TextLabel(this, WarningColour)) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 2);
@@ -78,10 +94,10 @@ void ErrorNote::ShowMessages(const QStringList& messages, bool offerFix, const Q
     if (messages == shown_ && warnings == warningsShown_ && isHidden() == none) return;
     shown_ = messages;
     warningsShown_ = warnings;
-    ShowLines(icon_, text_, messages.join(u'\n'));
+    ShowLines(icon_, QStyle::SP_MessageBoxWarning, text_, messages.join(u'\n'));
     QStringList headed;
     for (const QString& warning : warnings) headed << QStringLiteral("Предупреждение: ") + warning;
-    ShowLines(warningIcon_, warningText_, headed.join(u'\n'));
+    ShowLines(warningIcon_, QStyle::SP_MessageBoxInformation, warningText_, headed.join(u'\n'));
     setVisible(!none);
 }
 

@@ -15,6 +15,7 @@
 #include "key_letter_strip.h"
 #include "maker_keyword.h"
 #include "qt_text.h"
+#include "theme_icon.h"
 
 namespace crossword {
 
@@ -114,9 +115,9 @@ QWidget* MakerFormView::CreateRows() {
     grid->addWidget(linesNote, 1 + 2 * RowCount + 1, 1, 1, 4);
     // Looked up once for all thirty buttons.
     const RowIcons icons{
-        QIcon::fromTheme(QStringLiteral("go-up"), style()->standardIcon(QStyle::SP_ArrowUp)),
-        QIcon::fromTheme(QStringLiteral("go-down"), style()->standardIcon(QStyle::SP_ArrowDown)),
-        QIcon::fromTheme(QStringLiteral("edit-clear"), style()->standardIcon(QStyle::SP_DialogDiscardButton)),
+        ThemeIconOr(QStringLiteral("go-up"), *style(), QStyle::SP_ArrowUp),
+        ThemeIconOr(QStringLiteral("go-down"), *style(), QStyle::SP_ArrowDown),
+        ThemeIconOr(QStringLiteral("edit-clear"), *style(), QStyle::SP_DialogDiscardButton),
     };
     for (int r = 1; r <= RowCount; ++r) CreateRow(grid, r, icons);
     grid->addWidget(Hint(QStringLiteral("Пустая строка останется пустой и на поле. Ответ — строчными "

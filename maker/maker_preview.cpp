@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -23,17 +24,7 @@ const QColor FaultyRowColour(210, 40, 40);
 
 }  // namespace
 
-MakerPreview::MakerPreview(QWidget* parent)
-    : QWidget(parent),
-      crossword_(std::make_unique<PuzzleFile>()),
-      form_(std::make_unique<TForm1>(MonitorGeometry{0, 0, FrameWidth, FrameHeight}, crossword_->puzzle(),
-                                     crossword_->ShownCredit())),
-      frame_(FrameWidth, FrameHeight, QImage::Format_RGB32) {
-    // Never shown: it is only drawn. Its form stands centred on the
-    // monitor, as it does once the game window is shown.
-    form_->setAttribute(Qt::WA_DontShowOnScreen);
-    QWidget* area = form_->ClientArea;
-    area->move((FrameWidth - area->width()) / 2, (FrameHeight - area->height()) / 2);
+MakerPreview::MakerPreview(QWidget* parent) : QWidget(parent), crossword_(std::make_unique<PuzzleFile>()) {
     setMouseTracking(true);
     setMinimumSize(256 + 2 * Margin, 192 + 2 * Margin);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -43,17 +34,41 @@ MakerPreview::MakerPreview(QWidget* parent)
     setToolTip(
         QStringLiteral("Так кроссворд увидят ученики на экране 1024 × 768.\n"
                        "Щёлкните клетку, чтобы сделать её букву ключевой."));
-    Render();
 }
 
 MakerPreview::~MakerPreview() = default;
 
+void MakerPreview::Build() const {
+    if (form_) return;
+    form_ = std::make_unique<TForm1>(MonitorGeometry{0, 0, FrameWidth, FrameHeight}, crossword_->puzzle(),
+                                     crossword_->ShownCredit());
+    // Never shown: it is only drawn. Its form stands centred on the
+    // monitor, as it does once the game window is shown.
+    form_->setAttribute(Qt::WA_DontShowOnScreen);
+    QWidget* area = form_->ClientArea;
+    area->move((FrameWidth - area->width()) / 2, (FrameHeight - area->height()) / 2);
+    frame_ = QImage(FrameWidth, FrameHeight, QImage::Format_RGB32);
+    if (answersShown_) const_cast<MakerPreview*>(this)->FillCells();
+    Render();
+}
+
+const TForm1& MakerPreview::form() const {
+    Build();
+    return *form_;
+}
+
+const QImage& MakerPreview::frame() const {
+    Build();
+    return frame_;
+}
+
 void MakerPreview::ShowCrossword(const PuzzleFile& crossword, const std::array<bool, RowCount>& faultyRows) {
     // The window keeps viewing the old crossword until it is shown the new one.
     auto next = std::make_unique<PuzzleFile>(crossword);
-    form_->ShowPuzzle(next->puzzle(), next->ShownCredit());
+    if (form_) form_->ShowPuzzle(next->puzzle(), next->ShownCredit());
     crossword_ = std::move(next);
     faulty_ = faultyRows;
+    if (!form_) return update();
     if (answersShown_) FillCells();
     Render();
 }
@@ -67,6 +82,7 @@ void MakerPreview::SetCurrentRow(int row) {
 void MakerPreview::SetAnswersShown(bool shown) {
     if (shown == answersShown_) return;
     answersShown_ = shown;
+    if (!form_) return;  // Build fills them
     if (shown) {
         FillCells();
     } else {
@@ -85,10 +101,10 @@ void MakerPreview::FillCells() {
     }
 }
 
-void MakerPreview::Render() {
+void MakerPreview::Render() const {
     form_->render(&frame_, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     scaled_ = QPixmap();
-    update();
+    const_cast<MakerPreview*>(this)->update();
 }
 
 QRectF MakerPreview::FrameRect() const {
@@ -112,6 +128,13 @@ QRectF MakerPreview::RowBand(int row) const {
 }
 
 void MakerPreview::paintEvent(QPaintEvent*) {
+    if (!form_) {
+        // Built once this frame is on screen: the window's first frame
+        // shows the form at once, the preview one frame later.
+        if (!buildAsked_) QTimer::singleShot(0, this, [this] { Build(); });
+        buildAsked_ = true;
+        return;
+    }
     QPainter painter(this);
     const QRectF target = FrameRect();
     if (target.width() < 1 || target.height() < 1) return;
@@ -151,6 +174,7 @@ void MakerPreview::paintEvent(QPaintEvent*) {
 }
 
 std::pair<int, int> MakerPreview::CellAt(QPointF point) const {
+    if (!form_) return {0, 0};
     const QRectF target = FrameRect();
     if (!target.contains(point)) return {0, 0};
     const QPointF inFrame((point.x() - target.x()) * FrameWidth / target.width(),

@@ -2,6 +2,8 @@
 // built offscreen for a 1024 × 768 monitor with no display session, drawn
 // scaled to fit. A row can be marked (the one being edited) and rows with
 // mistakes are tinted; a click on a cell of the board names its letter.
+// The game window is built once the preview's first frame is on screen (or
+// when it is first asked for), so that the maker's window shows at once.
 #pragma once
 
 #include <QImage>
@@ -34,8 +36,10 @@ public:
     const std::array<bool, RowCount>& FaultyRows() const { return faulty_; }
 
     // The game window the preview draws, and the picture it drew of it.
-    const TForm1& form() const { return *form_; }
-    const QImage& frame() const { return frame_; }
+    const TForm1& form() const;
+    const QImage& frame() const;
+    // The crossword it shows.
+    const PuzzleFile& crossword() const { return *crossword_; }
     // Where the 1024 × 768 frame is drawn in the widget.
     QRectF FrameRect() const;
 
@@ -54,16 +58,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Render();
+    // Builds the game window and draws it, once.
+    void Build() const;
+    void Render() const;
     void FillCells();
     // The cell under a point of the widget: its row and letter, or {0, 0}.
     std::pair<int, int> CellAt(QPointF point) const;
     QRectF RowBand(int row) const;  // in frame coordinates
 
     std::unique_ptr<PuzzleFile> crossword_;
-    std::unique_ptr<TForm1> form_;
-    QImage frame_;
-    QPixmap scaled_;  // frame_ at the size it is drawn, made when needed
+    mutable std::unique_ptr<TForm1> form_;  // null until built
+    mutable QImage frame_;
+    mutable QPixmap scaled_;  // frame_ at the size it is drawn, made when needed
+    bool buildAsked_ = false;
     std::array<bool, RowCount> faulty_{};
     int currentRow_ = 0;
     bool answersShown_ = false;

@@ -39,6 +39,7 @@
 #include "print_choice.h"
 #include "qt_text.h"
 #include "russian_plural.h"
+#include "theme_icon.h"
 #include "web_page.h"
 #include "window_manager.h"
 #include "worksheet_pdf.h"
@@ -56,7 +57,7 @@ bool IsBlank(const MakerDocument& document) {
 }
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(QString::fromLatin1(name), QApplication::style()->standardIcon(fallback));
+    return ThemeIconOr(QString::fromLatin1(name), *QApplication::style(), fallback);
 }
 
 }  // namespace
@@ -411,16 +412,18 @@ void MakerWindow::ShowVerdict() {
             "Заполните строки дальше: нужная буква ключевого слова подсказана серым в поле ответа. "
             "Играть и печатать можно, когда все строки будут готовы.");
     } else {
-        const Puzzle& puzzle = preview_->form().game().puzzle();
+        const Puzzle& puzzle = preview_->crossword().puzzle();
         int rows = 0;
-        for (int r = 1; r <= RowCount; ++r) rows += puzzle.used(r) ? 1 : 0;
+        std::size_t cells = 0;
+        for (int r = 1; r <= RowCount; ++r) {
+            rows += puzzle.used(r) ? 1 : 0;
+            cells += puzzle.row(r).Answer.size();
+        }
         text = QStringLiteral("Ошибок нет, кроссворд готов: ключевое слово «%1», %2, %3.")
                    .arg(ToQString(Keyword(puzzle)),
                         QString::fromStdString(
                             RussianPlural(static_cast<std::size_t>(rows), "строка", "строки", "строк")),
-                        QString::fromStdString(RussianPlural(
-                            static_cast<std::size_t>(preview_->form().game().layout().CellCount), "клетка",
-                            "клетки", "клеток")));
+                        QString::fromStdString(RussianPlural(cells, "клетка", "клетки", "клеток")));
         if (!warnings_.empty())
             text += QStringLiteral(" Предупреждения у полей слева не мешают ни играть, ни печатать.");
         colour = QColor(0, 110, 40);

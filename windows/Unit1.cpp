@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "Unit2.h"
 #include "cell_edit.h"
@@ -109,8 +110,9 @@ void TForm1::CreateDesignedControls() {
     ClientArea->resize(1020, 716);
 
     // Shape1 (the white field with its black outline) and Image2 (the
-    // background picture) lie below every control and are painted by the window.
-    Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
+    // background picture) lie below every control and are painted by the
+    // window; the picture is taken when it is first painted, so that its
+    // decoding (StartupPreload) goes on while the controls are made.
 
     Label1 = new EmbossedLabel(ClientArea);
     Label1->setTextFormat(Qt::PlainText);
@@ -279,6 +281,8 @@ void TForm1::paintEvent(QPaintEvent*) {
     painter.fillRect(form, Qt::white);
     painter.setPen(Qt::black);
     painter.drawRect(form.adjusted(0, 0, -1, -1));
+    if (!backgroundTaken_) Image2 = BuiltInPicture(QStringLiteral(":/pictures/background.jpg"));
+    backgroundTaken_ = true;
     painter.drawImage(form.topLeft() + QPoint(4, 4), Image2);
 }
 
@@ -374,6 +378,7 @@ void TForm1::ShowPictures() {
 }
 
 void TForm1::ShowMessage(const DialogMessage& message) {
+    if (makeForm2_) Form2 = std::exchange(makeForm2_, nullptr)();
     if (!Form2) return;
     Form2->ShowModal(ToQString(message.Caption), ToQString(message.Text));
     if (Form2) releasesOfClosingKeys_ = Form2->KeysDownAtClose();

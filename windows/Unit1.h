@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // The dialog through which hints and the completion message are shown;
     // the window does not own it.
     void SetMessageDialog(TForm2* dialog) { Form2 = dialog; }
+    // Or the dialog made by `maker` when the first message opens (the window
+    // does not own it either).
+    void SetMessageDialogMaker(std::function<TForm2*()> maker) { makeForm2_ = std::move(maker); }
 
     // A word from outside the game (another start of the program) in a
     // message box of this window, above it, its texts shown as plain text.
@@ -138,6 +142,9 @@ private:
     QPointer<QMessageBox> notice_;
     bool activated_ = false;
     bool positioned_ = false;
+
+    bool backgroundTaken_ = false;        // Image2 is taken at the first paint
+    std::function<TForm2*()> makeForm2_;  // until it has made the dialog
 };
 
 }  // namespace crossword

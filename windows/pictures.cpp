@@ -12,6 +12,7 @@
 #include <map>
 #include <system_error>
 
+#include <dlfcn.h>
 #include <gif_lib.h>
 #include <jpeglib.h>
 
@@ -36,40 +37,83 @@ void OnJpegMessage(j_common_ptr info, int level) {
     if (level < 0) OnJpegError(info);
 }
 
+// libjpeg, loaded for the pictures being decoded and let go after them: the
+// game decodes its JPEG pictures once, at its start, and keeps no pages of
+// the decoder afterwards (half a megabyte). Its name is the version of the
+// header the program is built with.
+static_assert(JPEG_LIB_VERSION == 62, "the library is loaded as libjpeg.so.62");
+
+class JpegLibrary {
+public:
+    JpegLibrary() : handle_(dlopen("libjpeg.so.62", RTLD_NOW | RTLD_LOCAL)) {
+        ok_ = handle_ && Find(std_error, "jpeg_std_error") && Find(create, "jpeg_CreateDecompress") &&
+              Find(mem_src, "jpeg_mem_src") && Find(read_header, "jpeg_read_header") &&
+              Find(start, "jpeg_start_decompress") && Find(read_scanlines, "jpeg_read_scanlines") &&
+              Find(finish, "jpeg_finish_decompress") && Find(destroy, "jpeg_destroy_decompress");
+    }
+    ~JpegLibrary() {
+        if (handle_) dlclose(handle_);
+    }
+    JpegLibrary(const JpegLibrary&) = delete;
+    JpegLibrary& operator=(const JpegLibrary&) = delete;
+    bool Loaded() const { return ok_; }
+
+    decltype(&jpeg_std_error) std_error = nullptr;
+    decltype(&jpeg_CreateDecompress) create = nullptr;
+    decltype(&jpeg_mem_src) mem_src = nullptr;
+    decltype(&jpeg_read_header) read_header = nullptr;
+    decltype(&jpeg_start_decompress) start = nullptr;
+    decltype(&jpeg_read_scanlines) read_scanlines = nullptr;
+    decltype(&jpeg_finish_decompress) finish = nullptr;
+    decltype(&jpeg_destroy_decompress) destroy = nullptr;
+
+private:
+    template <typename Function>
+    bool Find(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(handle_, name));
+        return function != nullptr;
+    }
+
+    void* handle_;
+    bool ok_ = false;
+};
+
 // Everything the decoder touches after setjmp lives outside its frame, so a
 // longjmp leaves nothing indeterminate.
 struct JpegDecoder {
+    explicit JpegDecoder(const JpegLibrary& library) : jpeg(library) {}
+    const JpegLibrary& jpeg;
     jpeg_decompress_struct info{};
     JpegErrorManager errors{};
     QImage image;
 
     bool Decode(QByteArrayView data) {
-        info.err = jpeg_std_error(&errors.pub);
+        info.err = jpeg.std_error(&errors.pub);
         errors.pub.error_exit = OnJpegError;
         errors.pub.emit_message = OnJpegMessage;
         if (setjmp(errors.escape)) return false;
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
+        jpeg.create(&info, JPEG_LIB_VERSION, sizeof(info));
+        jpeg.mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
                      static_cast<unsigned long>(data.size()));
-        jpeg_read_header(&info, TRUE);
+        jpeg.read_header(&info, TRUE);
         // Straight into Qt's 24-bit layout (R, G, B in memory): no conversion
         // pass afterwards, and a quarter less memory than 32 bits for the
         // background, which the window keeps. Drawing converts it exactly.
         info.out_color_space = JCS_RGB;
-        jpeg_start_decompress(&info);
+        jpeg.start(&info);
         if (info.output_components != 3) return false;
         image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                        QImage::Format_RGB888);
         if (image.isNull()) return false;
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
-            jpeg_read_scanlines(&info, &row, 1);
+            jpeg.read_scanlines(&info, &row, 1);
         }
-        jpeg_finish_decompress(&info);
+        jpeg.finish(&info);
         return true;
     }
 
-    ~JpegDecoder() { jpeg_destroy_decompress(&info); }
+    ~JpegDecoder() { jpeg.destroy(&info); }
 };
 
 struct GifSource {
@@ -90,7 +134,9 @@ int ReadGifBytes(GifFileType* gif, GifByteType* buffer, int wanted) {
 
 QImage DecodeJpeg(QByteArrayView data) {
     if (data.isEmpty()) return {};
-    JpegDecoder decoder;
+    const JpegLibrary library;  // outlives the decoder
+    if (!library.Loaded()) return {};
+    JpegDecoder decoder(library);
     if (!decoder.Decode(data)) return {};
     return decoder.image;
 }

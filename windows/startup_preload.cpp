@@ -10,16 +10,23 @@
 
 namespace crossword {
 
-StartupPreload::StartupPreload() {
+StartupPreload::StartupPreload(std::optional<std::vector<DesignText>> texts) {
     // Qt takes the first thread it meets for its main thread: let that be this one.
     QThread::currentThread();
+    auto setUp = [this, texts = std::move(texts)] {
+        if (texts)
+            designFonts_ = SetUpDesignFonts(*texts);
+        else
+            FcInit();
+    };
     try {
-        fonts_ = std::thread([] { FcInit(); });
+        fonts_ = std::thread(setUp);
     } catch (const std::system_error&) {
-        FcInit();  // no thread to spare: here, then
+        setUp();  // no thread to spare: here, then
     }
-    // What TForm1 and TForm2 decode while they are created.
-    PreloadBuiltInPictures({":/pictures/background.jpg", ":/pictures/thumbsup.gif", ":/pictures/dialog.jpg"});
+    // What TForm1 decodes while it is created; the message's picture waits
+    // for the message.
+    PreloadBuiltInPictures({":/pictures/background.jpg", ":/pictures/thumbsup.gif"});
 }
 
 StartupPreload::~StartupPreload() { AwaitFonts(); }

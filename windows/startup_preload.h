@@ -4,14 +4,20 @@
 // pictures the windows show are decoded.
 #pragma once
 
+#include <optional>
 #include <thread>
+#include <vector>
+
+#include "design_font_config.h"
 
 namespace crossword {
 
 class StartupPreload {
 public:
     // Starts threads: create it after the restore guardian has forked.
-    StartupPreload();
+    // Given the texts of the crossword the game shows, fontconfig is set up
+    // with the game's own configuration where that draws them (SetUpDesignFonts).
+    explicit StartupPreload(std::optional<std::vector<DesignText>> texts = std::nullopt);
     ~StartupPreload();
     StartupPreload(const StartupPreload&) = delete;
     StartupPreload& operator=(const StartupPreload&) = delete;
@@ -19,9 +25,12 @@ public:
     // Returns once fontconfig is set up. Call it before the first font is
     // used, or Qt would set fontconfig up a second time alongside.
     void AwaitFonts();
+    // Whether the game's own font configuration is in use; call AwaitFonts first.
+    bool DesignFonts() const { return designFonts_; }
 
 private:
     std::thread fonts_;
+    bool designFonts_ = false;
 };
 
 }  // namespace crossword

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QRawFont>
 
+#include <algorithm>
 #include <set>
 
 #include "text_fit.h"
@@ -24,9 +25,11 @@ std::string UnseenCharacterMessage(char32_t c) {
 }
 
 std::vector<std::string> UnseenCharacterWarnings(const QFont& font, std::u32string_view text) {
+    std::vector<std::string> warnings;
+    // A text with nothing to draw needs no font (the maker's empty fields).
+    if (std::none_of(text.begin(), text.end(), NeedsGlyph)) return warnings;
     // The face the font resolves to, without the fonts merged in for what it lacks.
     const QRawFont own = QRawFont::fromFont(font);
-    std::vector<std::string> warnings;
     if (!own.isValid()) return warnings;  // no font at all: nothing to tell apart
     std::set<char32_t> named;
     for (const char32_t c : text)

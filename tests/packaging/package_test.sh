@@ -439,7 +439,7 @@ contents() {
         names+="$package "
         installed_satisfies "$package" "$op" "$ver" || fail "'$relation' does not hold on this machine"
     done < <(sed 's/, /\n/g' <<<"$depends")
-    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb-randr0 libx11-6 libhunspell-1.7-0 fonts-liberation2 qt6-translations-l10n; do
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libxcb-randr0 libx11-6 libhunspell-1.7-0 libjpeg62-turbo fonts-liberation2 qt6-translations-l10n; do
         [[ $names == *" $package "* ]] || fail "Depends lacks $package"
     done
     # The maker's Russian dictionary: recommended, the maker works without it.
