@@ -18,6 +18,7 @@
 #include "form_view.h"
 #include "maker_preview.h"
 #include "maker_window.h"
+#include "offscreen_benchmarks.h"
 
 namespace {
 
@@ -102,13 +103,4 @@ BENCHMARK(RebuildPreview)->Unit(benchmark::kMillisecond);
 
 // The maker's window needs fonts and widgets, on no display. Fails when the
 // crossword was not the playable 150-letter one it should be.
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return failed ? 1 : 0;
-}
+int main(int argc, char* argv[]) { return RunOffscreenBenchmarks<QApplication>(argc, argv, failed); }

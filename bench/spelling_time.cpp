@@ -19,6 +19,7 @@
 #include "hunspell_checker.h"
 #include "maker_document.h"
 #include "qt_text.h"
+#include "offscreen_benchmarks.h"
 
 namespace {
 
@@ -171,13 +172,4 @@ BENCHMARK(ReadBaseForms)->Unit(benchmark::kMillisecond);
 
 // Fails when there is no Russian dictionary to measure, or the line's marks
 // were not what its text should have.
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return failed ? 1 : 0;
-}
+int main(int argc, char* argv[]) { return RunOffscreenBenchmarks<QApplication>(argc, argv, failed); }

@@ -13,6 +13,7 @@
 #include "puzzle_file.h"
 #include "sheet_fonts.h"
 #include "worksheet_pdf.h"
+#include "offscreen_benchmarks.h"
 
 namespace {
 
@@ -59,13 +60,4 @@ BENCHMARK(LayOutWidestSheet)->Unit(benchmark::kMillisecond);
 
 // The sheet needs fonts, so a QGuiApplication, on no display. Fails when a
 // sheet could not be written or laid out.
-int main(int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    int qtArgc = 1;
-    QGuiApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return failed ? 1 : 0;
-}
+int main(int argc, char* argv[]) { return RunOffscreenBenchmarks<QGuiApplication>(argc, argv, failed); }

@@ -1,0 +1,23 @@
+// Google Benchmark's main for benchmarks that need a Qt application (its
+// fonts, its widgets) on no display: the offscreen platform.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Runs the benchmarks the command line names in an application of type App;
+// 2 for an argument Google Benchmark does not know, 1 when `failed` was set
+// by a benchmark that did not do what it measures.
+template <class App>
+int RunOffscreenBenchmarks(int argc, char* argv[], const bool& failed) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    App application(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return failed ? 1 : 0;
+}
