@@ -92,8 +92,6 @@ TopicPanel::TopicPanel(QWidget* parent)
                                             "луч — узкий пучок света"));
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setTabChangesFocus(false);
-    fillButton->setToolTip(QStringLiteral(
-        "Вписать в каждую пустую строку слово из списка с её буквой ключевого слова"));
     suggestButton->setToolTip(QStringLiteral("Ключевые слова, для всех букв которых в списке есть слова"));
     QPalette red = result->palette();
     red.setColor(QPalette::WindowText, QColor(176, 0, 32));
@@ -136,6 +134,10 @@ void TopicPanel::ShowList(std::string_view utf8, bool keywordTyped) {
         }
     }
     fillButton->setEnabled(keywordTyped && usable_);
+    fillButton->setToolTip(
+        !usable_        ? QStringLiteral("Вставьте или откройте список слов темы")
+        : !keywordTyped ? QStringLiteral("Впишите ключевое слово: «Подобрать» ищет в списке слова с его буквами")
+                        : QStringLiteral("Вписать в каждую пустую строку слово из списка с её буквой ключевого слова"));
     suggestButton->setEnabled(usable_);
 }
 
