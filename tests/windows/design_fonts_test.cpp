@@ -291,15 +291,19 @@ TEST_F(GameWindow, IsDrawnWithATeachersOwnFontSettingsAsTheSystemDrawsIt) {
 }
 
 // A notice from a second start names another crossword, in Qt's own font:
-// a character of it the game's fonts lack comes from the system's fonts.
-TEST_F(GameWindow, DrawsANoticesCharactersAsTheSystemsConfigurationDoes) {
+// a character of it the game's fonts lack comes from the system's fonts. On a
+// machine with few fonts the one the game adds for a character may be one
+// Qt's own fallbacks pass over: never fewer characters drawn than the
+// system's configuration draws.
+TEST_F(GameWindow, DrawsEveryCharacterOfANoticeTheSystemsConfigurationDraws) {
     // Mathematical bold A: DejaVu Serif's and DejaVu Math's, not DejaVu Sans' nor Liberation's.
     const QString notice = QStringLiteral("Сейчас открыт кроссворд «𝐀 и α». Чтобы играть в «😀»…");
     const Picture system = Draw("system", QString(), QStringLiteral("system"), {}, notice);
     Draw("game", QString(), QStringLiteral("first"), {}, notice);
     const Picture game = Draw("game", QString(), QStringLiteral("game"), {}, notice);
     EXPECT_EQ(game.fonts, QStringLiteral("game"));
-    EXPECT_EQ(game.noticeNotdef, system.noticeNotdef);
+    EXPECT_GE(game.noticeNotdef, 0);
+    EXPECT_LE(game.noticeNotdef, system.noticeNotdef);
     EXPECT_EQ(DifferentPixels(game.image, system.image), 0);
 }
 
