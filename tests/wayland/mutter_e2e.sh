@@ -40,8 +40,11 @@ done
 export XDG_RUNTIME_DIR=$session_dir/runtime XDG_SESSION_TYPE=wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
-# Its own session bus, which it ends with it; mutter takes the first free X display.
-setpriv --pdeathsig TERM dbus-run-session -- mutter --wayland --headless --virtual-monitor "${width}x$height" \
+# Its own session bus, which it ends with it; mutter takes the first free X
+# display. mutter is the bus runner's child: the runner's end (this script's
+# kill) must end it too, or it outlives the test.
+setpriv --pdeathsig TERM dbus-run-session -- setpriv --pdeathsig TERM \
+    mutter --wayland --headless --virtual-monitor "${width}x$height" \
     --wayland-display=crossword-mutter >"$session_dir/mutter.log" 2>&1 &
 mutter_pid=$!
 x_display() { grep -o 'Using public X11 display :[0-9]*' "$session_dir/mutter.log" | grep -o ':[0-9]*$'; }
