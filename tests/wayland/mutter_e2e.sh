@@ -22,7 +22,9 @@ x_server_dir=$session_dir  # where program_driver.sh keeps the program's output
 mutter_pid=
 stop_mutter() {
     [ -n "${program_pid:-}" ] && kill -KILL "$program_pid" 2>/dev/null
-    [ -n "$mutter_pid" ] && { kill "$mutter_pid" 2>/dev/null; wait "$mutter_pid" 2>/dev/null; }
+    # The bus runner's children, mutter and the bus: the runner, killed
+    # itself, would leave its bus behind.
+    [ -n "$mutter_pid" ] && { pkill -TERM -P "$mutter_pid"; wait "$mutter_pid" 2>/dev/null; }
     rm -rf "$session_dir"
 }
 trap stop_mutter EXIT
@@ -41,8 +43,8 @@ export XDG_RUNTIME_DIR=$session_dir/runtime XDG_SESSION_TYPE=wayland
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 # Its own session bus, which it ends with it; mutter takes the first free X
-# display. mutter is the bus runner's child: the runner's end (this script's
-# kill) must end it too, or it outlives the test.
+# display. mutter is the bus runner's child, and ends should the runner end
+# first.
 setpriv --pdeathsig TERM dbus-run-session -- setpriv --pdeathsig TERM \
     mutter --wayland --headless --virtual-monitor "${width}x$height" \
     --wayland-display=crossword-mutter >"$session_dir/mutter.log" 2>&1 &
