@@ -1,5 +1,6 @@
 #include "make_command.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -9,6 +10,7 @@
 #include "maker_document.h"
 #include "maker_keyword.h"
 #include "maker_messages.h"
+#include "pupil_name.h"
 #include "topic_list_file.h"
 #include "untypable.h"
 #include "utf8.h"
@@ -21,12 +23,6 @@ namespace {
 int Fail(const std::string& name, const std::string& why, int status) {
     std::fprintf(stderr, "crossword: %s: %s\n", VisibleName(name).c_str(), why.c_str());
     return status;
-}
-
-std::u32string Capitalized(std::u32string text) {
-    if (!text.empty() && text[0] >= U'а' && text[0] <= U'я') text[0] -= U'а' - U'А';
-    if (!text.empty() && text[0] == U'ё') text[0] = U'Ё';
-    return text;
 }
 
 // The line of the list that gave the row its word, 0 when none did.
@@ -77,15 +73,17 @@ int MakeCrossword(const CommandLine& command, char* argv[]) {
     MakerDocument document;
     const auto title = command.Title ? DecodeUtf8(*command.Title) : Capitalized(folded);
     const auto credit = command.Credit ? DecodeUtf8(*command.Credit) : std::u32string();
-    if (!title || !credit) return Fail(command.Title && !title ? *command.Title : *command.Credit,
-                                       "текст не в кодировке UTF-8", ExitUsage);
+    if (!title || !credit)
+        return Fail(command.Title && !title ? *command.Title : *command.Credit, "текст не в кодировке UTF-8",
+                    ExitUsage);
     document.SetTitle(*title);
     document.SetCredit(*credit);
     const TopicFill fill = document.SetKeywordAndFill(folded, clued);
     for (const BlockedRow& blocked : fill.blocked) {
         std::string why = BlockedRowMessage(blocked);
-        if (const TopicWord* unclued = blocked.reason == BlockReason::NoWord ? UncluedWordWith(all, blocked.letter, folded)
-                                                                            : nullptr)
+        if (const TopicWord* unclued = blocked.reason == BlockReason::NoWord
+                                           ? UncluedWordWith(all, blocked.letter, folded)
+                                           : nullptr)
             why = "для буквы «" + EncodeUtf8(std::u32string(1, blocked.letter)) + "» в списке есть слово «" +
                   EncodeUtf8(unclued->word) + "», но без описания — допишите его описание";
         std::fprintf(stderr, "%s: строка %d кроссворда: %s\n", VisibleName(listName).c_str(), blocked.row,
@@ -115,7 +113,8 @@ int MakeCrossword(const CommandLine& command, char* argv[]) {
         if (const auto why = WriteAll(1, text)) return Fail("стандартный вывод", *why, ExitUsage);
         return ExitOk;
     }
-    if (const auto why = WriteFileAtomically(command.Output, text)) return Fail(command.Output, *why, ExitUsage);
+    if (const auto why = WriteFileAtomically(command.Output, text))
+        return Fail(command.Output, *why, ExitUsage);
     std::printf("%s: ключевое слово «%s», строк: %zu\n", VisibleName(command.Output).c_str(),
                 EncodeUtf8(folded).c_str(), fill.filled.size());
     return ExitOk;

@@ -8,9 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "Unit1.h"
 #include "Unit2.h"
 #include "form_errors.h"
@@ -26,12 +23,7 @@ using namespace crossword;
 
 bool failed = false;
 
-std::string WidestCrosswordText() {
-    std::ifstream in(WIDEST_CROSSWORD, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string WidestCrosswordText() { return FileBytes(WIDEST_CROSSWORD); }
 
 // The maker's window as a teacher has it, with the widest crossword open.
 struct Maker {

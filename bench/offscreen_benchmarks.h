@@ -1,11 +1,23 @@
 // Google Benchmark's main for benchmarks that need a Qt application (its
-// fonts, its widgets) on no display: the offscreen platform.
+// fonts, its widgets) on no display: the offscreen platform; and the bytes of
+// the crossword file they measure.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
 #include <QtGlobal>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+inline std::string FileBytes(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 // Runs the benchmarks the command line names in an application of type App;
 // 2 for an argument Google Benchmark does not know, 1 when `failed` was set

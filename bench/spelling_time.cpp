@@ -10,16 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "dictionary_words.h"
 #include "form_line_edit.h"
 #include "form_spelling.h"
 #include "hunspell_checker.h"
 #include "maker_document.h"
-#include "qt_text.h"
 #include "offscreen_benchmarks.h"
+#include "qt_text.h"
 
 namespace {
 
@@ -27,12 +24,7 @@ using namespace crossword;
 
 bool failed = false;
 
-std::string WidestCrosswordText() {
-    std::ifstream in(WIDEST_CROSSWORD, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+std::string WidestCrosswordText() { return FileBytes(WIDEST_CROSSWORD); }
 
 std::shared_ptr<const SpellChecker> SystemDictionary() {
     static const std::shared_ptr<const SpellChecker> checker = [] {

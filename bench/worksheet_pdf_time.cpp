@@ -7,13 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "offscreen_benchmarks.h"
 #include "puzzle_file.h"
 #include "sheet_fonts.h"
 #include "worksheet_pdf.h"
-#include "offscreen_benchmarks.h"
 
 namespace {
 
@@ -22,10 +19,7 @@ using crossword::PuzzleFile;
 bool failed = false;
 
 PuzzleFile WidestCrossword() {
-    std::ifstream in(WIDEST_CROSSWORD, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    auto parse = crossword::ParsePuzzleFile(bytes.str());
+    auto parse = crossword::ParsePuzzleFile(FileBytes(WIDEST_CROSSWORD));
     failed = failed || !parse.Errors.empty();
     return parse.File;
 }

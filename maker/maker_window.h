@@ -145,7 +145,8 @@ private:
     void ShowTopics();
     void OpenTopicList();
     void SayListCut();
-    // Shows what a fill did; its rows show their mistakes at once.
+    // Shows the document after a fill and what the fill did; its rows show
+    // their mistakes at once.
     void ShowFill(const TopicFill& fill);
     void ConnectForm();
 

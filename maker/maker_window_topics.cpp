@@ -27,16 +27,18 @@ namespace crossword {
 
 namespace {
 
-const QString TopicListFilter =
-    QStringLiteral("Списки слов (*.txt *.csv *.tsv);;Все файлы (*)");
+const QString TopicListFilter = QStringLiteral("Списки слов (*.txt *.csv *.tsv);;Все файлы (*)");
 
 QString SuggestionText(const KeywordSuggestion& s) {
     const QString keyword = ToQString(s.keyword);
     if (s.Complete())
-        return QStringLiteral("%1 — ширина %2").arg(keyword, QString::fromStdString(RussianPlural(
-                                                                  static_cast<std::size_t>(s.width), "клетка",
-                                                                  "клетки", "клеток")));
-    return QStringLiteral("%1 — слова есть для %2 из %3 букв").arg(keyword).arg(s.covered).arg(s.keyword.size());
+        return QStringLiteral("%1 — ширина %2")
+            .arg(keyword, QString::fromStdString(RussianPlural(static_cast<std::size_t>(s.width), "клетка",
+                                                               "клетки", "клеток")));
+    return QStringLiteral("%1 — слова есть для %2 из %3 букв")
+        .arg(keyword)
+        .arg(s.covered)
+        .arg(s.keyword.size());
 }
 
 }  // namespace
@@ -103,14 +105,16 @@ bool MakerWindow::OpenTopicListFile(const QString& path) {
     }
     topicsDock_->show();
     bool whole = true;
-    EditDocument([&](MakerDocument& d) { whole = d.SetTopics(*file.utf8, MakerDocument::TopicsEdit::Replaced); });
+    EditDocument(
+        [&](MakerDocument& d) { whole = d.SetTopics(*file.utf8, MakerDocument::TopicsEdit::Replaced); });
     if (!whole) {
         SayListCut();
         return true;
     }
-    statusBar()->showMessage(QStringLiteral("Список «%1» открыт: %2.")
-                                 .arg(QFileInfo(path).fileName(), topics_->summary->text().section('\n', 0, 0)),
-                             10000);
+    statusBar()->showMessage(
+        QStringLiteral("Список «%1» открыт: %2.")
+            .arg(QFileInfo(path).fileName(), topics_->summary->text().section('\n', 0, 0)),
+        10000);
     return true;
 }
 
@@ -129,26 +133,26 @@ void MakerWindow::FillFromTopics() {
         form_->keyword->setFocus(Qt::OtherFocusReason);
         return;
     }
-    TopicFill fill;
-    EditDocument([&](MakerDocument& d) { fill = d.FillFromTopics(); });
-    ShowFill(fill);
+    ShowFill(document_.FillFromTopics());
 }
 
+// The document is filled already; its rows, shown once with their mistakes.
 void MakerWindow::ShowFill(const TopicFill& fill) {
     // The rows filled are as good as typed and left: their mistakes show at once.
-    for (int r : fill.filled) rowsTyped_[static_cast<std::size_t>(r - 1)] = rowsLeft_[static_cast<std::size_t>(r - 1)] = true;
+    for (int r : fill.filled)
+        rowsTyped_[static_cast<std::size_t>(r - 1)] = rowsLeft_[static_cast<std::size_t>(r - 1)] = true;
     for (const BlockedRow& b : fill.blocked)
-        rowsTyped_[static_cast<std::size_t>(b.row - 1)] = rowsLeft_[static_cast<std::size_t>(b.row - 1)] = true;
+        rowsTyped_[static_cast<std::size_t>(b.row - 1)] = rowsLeft_[static_cast<std::size_t>(b.row - 1)] =
+            true;
     Refresh();
     topics_->ShowFill(fill);
     if (fill.blocked.empty())
-        statusBar()->showMessage(
-            QStringLiteral("Подобрано слов: %1.").arg(fill.filled.size()), 10000);
+        statusBar()->showMessage(QStringLiteral("Подобрано слов: %1.").arg(fill.filled.size()), 10000);
     else
-        statusBar()->showMessage(QString::fromStdString(
-                                     Sentence("строка " + std::to_string(fill.blocked.front().row) + ": " +
-                                              BlockedRowMessage(fill.blocked.front()))),
-                                 15000);
+        statusBar()->showMessage(
+            QString::fromStdString(Sentence("строка " + std::to_string(fill.blocked.front().row) + ": " +
+                                            BlockedRowMessage(fill.blocked.front()))),
+            15000);
 }
 
 void MakerWindow::SuggestKeywords() {
@@ -166,11 +170,8 @@ void MakerWindow::SuggestKeywords() {
     menu->setObjectName(QStringLiteral("KeywordSuggestions"));
     for (const KeywordSuggestion& s : suggestions) {
         QAction* a = menu->addAction(SuggestionText(s));
-        connect(a, &QAction::triggered, this, [this, keyword = s.keyword] {
-            TopicFill fill;
-            EditDocument([&](MakerDocument& d) { fill = d.SetKeywordAndFill(keyword); });
-            ShowFill(fill);
-        });
+        connect(a, &QAction::triggered, this,
+                [this, keyword = s.keyword] { ShowFill(document_.SetKeywordAndFill(keyword)); });
     }
     if (suggestions.empty())
         menu->addAction(QStringLiteral("В списке нет слов для ключевого слова"))->setEnabled(false);
