@@ -184,11 +184,15 @@ void MakerFormView::CreateRow(QGridLayout* grid, int r, const RowIcons& icons) {
     });
 }
 
-void MakerFormView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The dictionary once the window is up: its start waits for nothing.
-    if (spelling_->state() == FormSpelling::State::NotStarted)
+void MakerFormView::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    // The dictionary once the form's first frame is on screen: reading it
+    // beside the first frame would hold that frame up and swell the memory
+    // the window starts with.
+    if (spelling_->state() == FormSpelling::State::NotStarted && !dictionaryAsked_) {
+        dictionaryAsked_ = true;
         QTimer::singleShot(0, spelling_, &FormSpelling::Load);
+    }
 }
 
 void MakerFormView::SetHistoryActions(QAction* undo, QAction* redo) {

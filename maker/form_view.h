@@ -86,7 +86,7 @@ signals:
     void currentRowChanged(int row);
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::pair<FormLineEdit*, ErrorNote*> FieldWidgets(MakerField field) const;
@@ -106,6 +106,7 @@ private:
     QGridLayout* rowsGrid_ = nullptr;
     std::array<int, RowCount> answerNoteSpan_{};
     int currentRow_ = 0;
+    bool dictionaryAsked_ = false;
 };
 
 }  // namespace crossword
