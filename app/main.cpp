@@ -1,6 +1,5 @@
 // Start-up and shutdown of the crossword.
 #include <QApplication>
-#include <QFile>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -19,12 +18,12 @@
 #include "lab_results.h"
 #include "lesson_file.h"
 #include "letter_pad.h"
+#include "maker_module.h"
 #include "lost_display_message.h"
 #include "on_screen_keyboard.h"
 #include "qt_session.h"
 #include "qt_text.h"
 #include "restore_guardian.h"
-#include "run_maker.h"
 #include "shutdown_signals.h"
 #include "single_instance.h"
 #include "startup_preload.h"
@@ -66,27 +65,6 @@ int ShowFileProblemsUntilClosed(const crossword::LessonFile& lesson) {
     return lesson.ExitStatus();
 }
 
-// The maker is an ordinary window: no display switch, so no guardian, and
-// no claim on the display, so that its «Играть» can start the game.
-int EditCrossword(const std::string& file, char* argv[]) {
-    if (const auto problem = crossword::ChooseWindowSystem()) {
-        std::fprintf(stderr, "%s\n", problem->c_str());
-        return 1;
-    }
-    crossword::ReportLostDisplayInOneLine();
-    // Fontconfig's set-up and the preview's pictures on other threads while
-    // QApplication starts; the maker's own texts take the system's fonts.
-    crossword::StartupPreload preload;
-    crossword::QtSession qt(argv);
-    preload.AwaitFonts();
-    // A logout, Ctrl+C or kill keeps the unsaved work and ends the game first.
-    crossword::ShutdownSignals shutdownSignals;
-    crossword::MakerSession maker(QFile::decodeName(file.c_str()));
-    QObject::connect(&shutdownSignals, &crossword::ShutdownSignals::closeRequested, &maker,
-                     &crossword::MakerSession::EndNow);
-    return qt.Status(maker.Run());
-}
-
 // The game's events written into the pupil's record.
 void ConnectResults(crossword::TForm1& form, crossword::LabResults& results) {
     QObject::connect(
@@ -121,7 +99,7 @@ int main(int argc, char* argv[]) {
     if (!windowed) return crossword::RunCommand(command, argv);
     // Asked to end while it starts, the program ends its own way once it can.
     crossword::DeferShutdownSignals();
-    if (command.Do == crossword::CommandLine::Action::Edit) return EditCrossword(command.File, argv);
+    if (command.Do == crossword::CommandLine::Action::Edit) return crossword::RunMakerModule(command.File, argv);
     std::optional<crossword::LessonFile> lesson;
     if (!command.File.empty()) {
         lesson = crossword::ReadLessonFile(command.File);

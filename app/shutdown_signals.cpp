@@ -49,6 +49,10 @@ void Install(struct sigaction* previous) {
 
 void DeferShutdownSignals() { Install(nullptr); }
 
+bool ShutdownSignalDeferred() { return requested.load(); }
+
+void DeferShutdownSignal() { OnShutdownSignal(SIGTERM); }
+
 ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
     if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);

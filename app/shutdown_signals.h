@@ -17,6 +17,11 @@ namespace crossword {
 // gone changes nothing, as the program is ending its own way already. Call
 // first thing in main, before any thread starts.
 void DeferShutdownSignals();
+// Whether one came, deferred, that no ShutdownSignals has taken yet.
+bool ShutdownSignalDeferred();
+// As if one had come now: a request handed over by another copy of this
+// code (the program's, to the maker's module, which has its own).
+void DeferShutdownSignal();
 
 class ShutdownSignals : public QObject {
     Q_OBJECT

@@ -113,6 +113,15 @@ run edit_twice 2 '' 'crossword: «--edit» указан дважды*' --edit --
 run edit_two_files 2 '' 'crossword: лишний аргумент «bad.crossword»*' --edit good.crossword bad.crossword
 # The maker is a window too: without a display it says so in one line.
 run edit_without_display 1 '' 'crossword: нет доступа к экрану: переменная DISPLAY не задана;*' --edit good.crossword
+# The maker is a module beside the program or in the package's place for it:
+# a program without it says so, and the game still plays what it can.
+mkdir alone && cp "$program" alone/crossword
+program_in_place=$program program=$PWD/alone/crossword
+run edit_without_module 1 '' 'crossword: конструктор кроссвордов не запускается: нет файла /*/crossword-maker.so — переустановите пакет crossword-zelmarit' --edit good.crossword
+echo 'not a library' >alone/crossword-maker.so
+run edit_damaged_module 1 '' 'crossword: конструктор кроссвордов не запускается: */alone/crossword-maker.so: * — переустановите пакет crossword-zelmarit' --edit good.crossword
+run check_without_module 0 'good.crossword: ключевое слово «к», строк: 1, клеток: 3' '' --check good.crossword
+program=$program_in_place
 run help 0 'Использование: crossword \[ФАЙЛ\]*--edit \[ФАЙЛ\]*--check ФАЙЛ*--print \[ФАЙЛ\] -o ЛИСТ.pdf*--example*--version*' '' --help
 run help_wins 0 'Использование:*' '' --check good.crossword --help
 run version 0 'crossword 1.*' '' --version

@@ -41,6 +41,7 @@ need() {
 # Every file the package installs below /usr, with its mode.
 expected_files=(
     "0755 bin/$program"
+    "0644 ${MAKER_MODULE:?the place of the maker module below /usr}"
     "0644 share/applications/$app_id.desktop"
     "0644 share/applications/$app_id.maker.desktop"
     "0644 share/mime/packages/$app_id.xml"
@@ -72,10 +73,13 @@ install_tree() {
     DESTDIR=$stage cmake --install "$build" --prefix /usr --component crossword --strip >/dev/null
     check_file_list "the installed tree" \
         "$(cd "$stage/usr" && find . -type f -printf '%#m %P\n' | sort -k2)"
-    # The program finds its libraries where the system keeps them: no run path.
-    local runpath
-    runpath=$(readelf -d "$stage/usr/bin/$program" | grep -E '\((RPATH|RUNPATH)\)' || true)
-    [ -z "$runpath" ] || fail "the installed program has a run path: $runpath"
+    # The program and its maker find their libraries where the system keeps
+    # them: no run path.
+    local runpath file
+    for file in "bin/$program" "$MAKER_MODULE"; do
+        runpath=$(readelf -d "$stage/usr/$file" | grep -E '\((RPATH|RUNPATH)\)' || true)
+        [ -z "$runpath" ] || fail "the installed $file has a run path: $runpath"
+    done
     local outside
     outside=$(find "$stage" -mindepth 1 -maxdepth 1 -not -name usr)
     [ -z "$outside" ] || fail "installed outside /usr: $outside"
@@ -450,13 +454,14 @@ contents() {
     local root=$out/extracted
     rm -rf "$root"
     dpkg-deb -x "$deb" "$root"
-    # The print dialog's library is a dependency exactly when the program links it
-    # (the PDF of a sheet needs QtGui only).
+    # The print dialog's library is a dependency exactly when the program or
+    # the maker's module links it (the PDF of a sheet needs QtGui only).
     local links_print=no depends_print=no
-    readelf -d "$root/usr/bin/$program" | grep -q 'NEEDED.*\[libQt6PrintSupport\.so' && links_print=yes
+    cat <(readelf -d "$root/usr/bin/$program") <(readelf -d "$root/usr/$MAKER_MODULE") |
+        grep -q 'NEEDED.*\[libQt6PrintSupport\.so' && links_print=yes
     [[ $names == *" libqt6printsupport6 "* ]] && depends_print=yes
     [ "$links_print" = "$depends_print" ] ||
-        fail "the program links Qt's print support: $links_print; Depends has libqt6printsupport6: $depends_print"
+        fail "the program or its maker links Qt's print support: $links_print; Depends has libqt6printsupport6: $depends_print"
     # The changelog is the package's own, and its latest entry is this version.
     local top
     top=$(zcat "$root/usr/share/doc/crossword-zelmarit/changelog.gz" | head -n 1)
