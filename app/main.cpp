@@ -1,6 +1,7 @@
 // Start-up and shutdown of the crossword.
 #include <QApplication>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
@@ -127,6 +128,11 @@ int main(int argc, char* argv[]) {
     // Fonts and pictures get ready on other threads while QApplication starts.
     crossword::StartupPreload preload(CrosswordTexts(lesson));
     crossword::QtSession qt(argv);
+    // Qt shares the drawing of a large picture among as many pool threads as
+    // there are cores: the background's, once, at the first frame. One does
+    // it as fast here, and the others' stacks and heaps would stay in the
+    // game's memory (a quarter of a megabyte).
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // A file that cannot be played says why, before anything else: in its
     // own message window, or, where a crossword already runs full screen
     // above every other window, in that crossword's.
