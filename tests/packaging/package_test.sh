@@ -365,6 +365,29 @@ mime() {
     finish
 }
 
+# The installed program finds the maker's module where the package puts it:
+# `--edit` opens the maker (on Qt's offscreen platform, with folders of its
+# own), which maps the module and ends with status 0 at SIGTERM, as at a logout.
+installed_maker() {
+    local stage=$1 home pid loaded=no status=0
+    home=$(mktemp -d)
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$home" \
+        XDG_CONFIG_HOME="$home/config" XDG_STATE_HOME="$home/state" XDG_CACHE_HOME="$home/cache" \
+        "$stage/usr/bin/$program" --edit "$home/new.crossword" >"$home/out" 2>&1 &
+    pid=$!
+    for _ in $(seq 100); do
+        grep -q "/usr/$MAKER_MODULE\$" "/proc/$pid/maps" 2>/dev/null && { loaded=yes; break; }
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$loaded" = yes ] || fail "--edit did not load /usr/$MAKER_MODULE: $(cat "$home/out")"
+    kill -TERM "$pid" 2>/dev/null
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || fail "the installed maker ended with status $status: $(cat "$home/out")"
+    rm -rf "$home"
+    finish
+}
+
 deb() {
     local build=$1 out=$2
     need cpack dpkg-deb dpkg-shlibdeps
@@ -516,9 +539,10 @@ case $step in
     menu_rules) menu_rules ;;
     metainfo) metainfo "$@" ;;
     mime) mime "$@" ;;
+    maker) installed_maker "$@" ;;
     deb) deb "$@" ;;
     contents) contents "$@" ;;
     lintian) run_lintian "$@" ;;
     configure) configure_package_build "$@" ;;
-    *) echo "usage: $0 install|desktop|menu_rules|metainfo|mime|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
+    *) echo "usage: $0 install|desktop|menu_rules|metainfo|mime|maker|deb|contents|lintian|configure ARGS" >&2; exit 2 ;;
 esac
