@@ -19,8 +19,8 @@
 #include "lab_results.h"
 #include "lesson_file.h"
 #include "letter_pad.h"
-#include "maker_module.h"
 #include "lost_display_message.h"
+#include "maker_module.h"
 #include "on_screen_keyboard.h"
 #include "qt_session.h"
 #include "qt_text.h"
@@ -100,7 +100,8 @@ int main(int argc, char* argv[]) {
     if (!windowed) return crossword::RunCommand(command, argv);
     // Asked to end while it starts, the program ends its own way once it can.
     crossword::DeferShutdownSignals();
-    if (command.Do == crossword::CommandLine::Action::Edit) return crossword::RunMakerModule(command.File, argv);
+    if (command.Do == crossword::CommandLine::Action::Edit)
+        return crossword::RunMakerModule(command.File, argv);
     std::optional<crossword::LessonFile> lesson;
     if (!command.File.empty()) {
         lesson = crossword::ReadLessonFile(command.File);

@@ -40,8 +40,10 @@ int RunMakerModule(const std::string& file, char* argv[]) {
     } else {
         why = dlerror();
     }
-    std::fprintf(stderr, "crossword: конструктор кроссвордов не запускается: %s — переустановите пакет crossword-zelmarit\n",
-                 VisibleName(why).c_str());
+    std::fprintf(
+        stderr,
+        "crossword: конструктор кроссвордов не запускается: %s — переустановите пакет crossword-zelmarit\n",
+        VisibleName(why).c_str());
     return 1;
 }
 
