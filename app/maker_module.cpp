@@ -14,14 +14,16 @@ namespace crossword {
 namespace {
 
 // Beside the program in its build tree, else where the package installs it
-// relative to the program.
+// relative to the program; nothing where the program's own place is unknown
+// (never a module from the current folder).
 std::filesystem::path ModulePath() {
     std::error_code error;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-    const auto folder = error ? std::filesystem::path() : program.parent_path();
-    const auto beside = folder / CROSSWORD_MAKER_MODULE_NAME;
+    if (error || !program.is_absolute()) return {};
+    const auto beside = program.parent_path() / CROSSWORD_MAKER_MODULE_NAME;
     if (std::filesystem::exists(beside, error)) return beside;
-    return (folder / CROSSWORD_MAKER_MODULE_FROM_BIN / CROSSWORD_MAKER_MODULE_NAME).lexically_normal();
+    return (program.parent_path() / CROSSWORD_MAKER_MODULE_FROM_BIN / CROSSWORD_MAKER_MODULE_NAME)
+        .lexically_normal();
 }
 
 }  // namespace
@@ -30,7 +32,9 @@ int RunMakerModule(const std::string& file, char* argv[]) {
     const auto path = ModulePath();
     std::error_code error;
     std::string why;
-    if (!std::filesystem::exists(path, error)) {
+    if (path.empty()) {
+        why = "не найти, где установлена программа (нет /proc/self/exe)";
+    } else if (!std::filesystem::exists(path, error)) {
         why = "нет файла " + path.string();
     } else if (void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
         // Never let go: the maker's objects end with the program.
