@@ -44,6 +44,7 @@ CommandLine ReportCommand(std::string_view folder, std::optional<std::string_vie
                      "»");
     CommandLine command = Command(CommandLine::Action::Report, std::string(folder));
     command.Output = *output;
+    command.ReportPdf = EndsWithNoCase(*output, ".pdf");
     return command;
 }
 

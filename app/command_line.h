@@ -35,6 +35,8 @@ struct CommandLine {
     std::string Results{};
     // Play: no results whatever lab.conf says (--no-results: the maker's «Играть»).
     bool NoResults = false;
+    // Report: a PDF (the output ends in .pdf), else a CSV.
+    bool ReportPdf = false;
 };
 
 CommandLine ParseCommandLine(int argc, const char* const argv[]);

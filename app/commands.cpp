@@ -144,10 +144,8 @@ int WriteReport(const CommandLine& command, char* argv[]) {
         std::fprintf(stderr, "crossword: %s: в папке больше %zu записей, в отчёте не все\n",
                      VisibleName(command.File).c_str(), MaxResultFiles);
     const std::string& output = command.Output;
-    // The command line took only an ending of .csv or .pdf, in any case.
-    const bool pdf = output.size() >= 4 && (output[output.size() - 3] | 0x20) == 'p';
     std::optional<std::string> failure;
-    if (!pdf) {
+    if (!command.ReportPdf) {
         failure = WriteFileAtomically(output, ClassTableCsv(table));
     } else {
         const ClassReportHeading heading =

@@ -15,8 +15,8 @@
 
 #include "bounded_file.h"
 #include "lab_config.h"
-#include "program_info.h"
 #include "qt_text.h"
+#include "state_folder.h"
 #include "utf8.h"
 #include "visible_text.h"
 
@@ -66,13 +66,7 @@ std::optional<std::string> LabResults::Folder(const CommandLine& command) {
     return std::nullopt;
 }
 
-QString LabResults::KeptFolder() {
-    QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    // XDG says: a relative XDG_STATE_HOME is to be ignored.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::home().filePath(QStringLiteral(".local/state"));
-    return QDir(QDir(state).filePath(QLatin1StringView(ApplicationId))).filePath(QStringLiteral("results"));
-}
+QString LabResults::KeptFolder() { return QDir(ProgramStateFolder()).filePath(QStringLiteral("results")); }
 
 LabResults::LabResults(std::string folder, const Puzzle& puzzle, std::string crosswordSha256)
     : puzzle_(puzzle),

@@ -204,14 +204,11 @@ int main(int argc, char* argv[]) {
         &instance, &crossword::SingleInstance::otherCrosswordRequested, Form1.get(),
         [form = Form1.get(), running = crossword::ToQString(puzzle.Title)](const QString& asked) {
             BringToFront(*form);
-            const QString text = AnotherCrosswordMessage(running, asked);
-            crossword::AddSystemFontsFor(crossword::ToU32(text));
-            form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), text);
+            form->ShowNotice(QStringLiteral("Кроссворд уже открыт"), AnotherCrosswordMessage(running, asked));
         });
     QObject::connect(&instance, &crossword::SingleInstance::fileMistakesRequested, Form1.get(),
                      [form = Form1.get()](const QString& text) {
                          BringToFront(*form);
-                         crossword::AddSystemFontsFor(crossword::ToU32(text));
                          form->ShowNotice(QStringLiteral("Кроссворд"), text);
                      });
 

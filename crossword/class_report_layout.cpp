@@ -19,16 +19,6 @@ constexpr double TextLeft = SheetMargin;
 constexpr double TextRight = SheetWidth - SheetMargin;
 constexpr double PageBottom = SheetHeight - SheetMargin;
 
-std::u32string Text32(std::string_view utf8) {
-    std::u32string text;
-    while (!utf8.empty()) {
-        const auto c = DecodeFirstUtf8(utf8);
-        text += c ? c->Code : U'\uFFFD';
-        utf8.remove_prefix(c ? c->Length : 1);
-    }
-    return text;
-}
-
 class ReportWriter {
 public:
     ReportWriter(const ClassReportHeading& heading, const SheetMeasure& measure)
@@ -89,7 +79,8 @@ private:
         y += 1;
         for (const std::string& line : {heading_.Crossword, heading_.Folder, heading_.Made})
             if (!line.empty())
-                y = Centred(page, SheetRole::Credit, SheetFont::Sans, HeadingLineSize, Text32(line), y);
+                y = Centred(page, SheetRole::Credit, SheetFont::Sans, HeadingLineSize, DecodeUtf8Lossy(line),
+                            y);
         return y + 4;
     }
 
@@ -99,8 +90,9 @@ private:
         double left = TextLeft;
         for (int c = 0; c < ClassColumnCount; ++c) {
             const double width = ReportColumnWidths[c];
-            std::u32string text = Fitted(font, ReportTextSize, Text32(cells[static_cast<std::size_t>(c)]),
-                                         width - (c + 1 < ClassColumnCount ? CellGap : 0));
+            std::u32string text =
+                Fitted(font, ReportTextSize, DecodeUtf8Lossy(cells[static_cast<std::size_t>(c)]),
+                       width - (c + 1 < ClassColumnCount ? CellGap : 0));
             if (!text.empty())
                 page.Texts.push_back(Text(role, font, ReportTextSize, std::move(text), left, baseline));
             left += width;
@@ -130,7 +122,7 @@ private:
         const MeasureWidth width = [&](std::u32string_view text) {
             return measure_.Width(font, HeadingLineSize, text);
         };
-        const auto lines = WrapText(Text32(SummaryText(summary)), TextRight - TextLeft, width);
+        const auto lines = WrapText(DecodeUtf8Lossy(SummaryText(summary)), TextRight - TextLeft, width);
         const double height = static_cast<double>(lines.size()) * HeadingLineSize * LineSpacing;
         SheetPage* page = &pages_.back();
         double y = page->Bottom + 3;
@@ -150,8 +142,8 @@ private:
         const std::size_t count = pages_.size();
         for (std::size_t i = 0; i < count; ++i) {
             const std::string number = "Лист " + std::to_string(i + 1) + " из " + std::to_string(count);
-            SheetText text =
-                Text(SheetRole::Label, SheetFont::Sans, PageNumberSize, Text32(number), 0, PageBottom);
+            SheetText text = Text(SheetRole::Label, SheetFont::Sans, PageNumberSize, DecodeUtf8Lossy(number),
+                                  0, PageBottom);
             text.Left = TextRight - text.Width;
             pages_[i].Texts.push_back(std::move(text));
         }

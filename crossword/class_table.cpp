@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "maker_keyword.h"
 #include "utf8.h"
 #include "visible_text.h"
 
@@ -43,11 +44,10 @@ std::string ShownText(std::string_view bytes) {
     return VisibleText(text) + (cut ? "…" : "");
 }
 
+// Russian letters as the form folds them; Latin ones too, for a class «5B».
 char32_t Folded(char32_t c) {
-    if (c >= U'А' && c <= U'Я') return c + (U'а' - U'А');
-    if (c == U'Ё' || c == U'ё') return U'е';
     if (c >= U'A' && c <= U'Z') return c + (U'a' - U'A');
-    return c;
+    return FoldLetter(c);
 }
 
 std::u32string SortKey(std::string_view bytes) {

@@ -25,9 +25,9 @@ enum class SortOrder { Ascending, Descending };
 // The column's heading: «Ученик», «Класс», …
 std::string ColumnTitle(ClassColumn column);
 
-// A record's texts are kept to this many characters: a name longer than
-// that is no pupil's.
-inline constexpr std::size_t MaxKeptTextLength = 200;
+// A record's texts are kept to this many characters, as its reader keeps
+// them: a name longer than that is no pupil's.
+inline constexpr std::size_t MaxKeptTextLength = MaxRecordTextChars;
 // A table cell shows this many characters of a text, then «…».
 inline constexpr std::size_t MaxShownTextLength = 60;
 

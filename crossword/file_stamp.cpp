@@ -7,6 +7,10 @@ namespace crossword {
 FileStamp StampOf(const std::string& path) {
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0) return {};
+    return StampOf(status);
+}
+
+FileStamp StampOf(const struct stat& status) {
     return FileStamp{true,
                      static_cast<std::uint64_t>(status.st_dev),
                      static_cast<std::uint64_t>(status.st_ino),

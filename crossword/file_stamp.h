@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+struct stat;
+
 namespace crossword {
 
 struct FileStamp {
@@ -20,5 +22,7 @@ struct FileStamp {
 // The stamp of the file the name leads to now; one that does not exist
 // when there is none (or it cannot be looked at).
 FileStamp StampOf(const std::string& path);
+// The stamp of what a stat call found.
+FileStamp StampOf(const struct stat& status);
 
 }  // namespace crossword

@@ -13,7 +13,7 @@ namespace crossword {
 namespace {
 
 // The 32 letters a cell takes once folded (ё as е), as indices 0..31.
-int LetterIndex(char32_t c) { return c >= U'а' && c <= U'я' ? static_cast<int>(c - U'а') : -1; }
+int LetterIndex(char32_t c) { return IsEntryLetter(c) ? static_cast<int>(c - U'а') : -1; }
 constexpr int LetterCount = 32;
 
 struct Reach {

@@ -42,10 +42,6 @@ private:
     DIR* dir_ = nullptr;
 };
 
-std::int64_t Nanoseconds(const timespec& t) {
-    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + static_cast<std::int64_t>(t.tv_nsec);
-}
-
 }  // namespace
 
 std::string FolderOpenFailureText(int error) {
@@ -119,13 +115,10 @@ FolderReading ResultsFolder::Look(FolderChanges& changes) {
             break;
         }
         seen.insert(name);
-        const Stamp stamp{static_cast<std::uint64_t>(status.st_dev),
-                          static_cast<std::uint64_t>(status.st_ino),
-                          static_cast<std::int64_t>(status.st_size), Nanoseconds(status.st_mtim),
-                          Nanoseconds(status.st_ctim)};
+        const FileStamp stamp = StampOf(status);
         // A file not read for a reason of the moment (no rights, an error of
         // the share) is tried again at each reading, and changes its line
-        // only when the reason changes.
+        // only when the reason changes; one too large stays so until it changes.
         if (known != stamps_.end() && known->second.stamp == stamp && !known->second.retry) continue;
         std::string why;
         const auto bytes =
@@ -135,7 +128,8 @@ FolderReading ResultsFolder::Look(FolderChanges& changes) {
         if (bytes) record = ReadRecord(*bytes);
         changes.Lines.push_back(record.Record ? LineOfRecord(name, std::move(*record.Record))
                                               : LineOfUnreadFile(name, bytes ? record.Problem : why));
-        stamps_[name] = {stamp, !bytes, bytes ? std::string() : why};
+        const bool tooLarge = status.st_size > static_cast<off_t>(MaxResultRecordBytes);
+        stamps_[name] = {stamp, !bytes && !tooLarge, bytes ? std::string() : why};
         ++reading.Changed;
     }
     // The lines of files gone; none when the listing broke off.

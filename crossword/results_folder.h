@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "class_table.h"
+#include "file_stamp.h"
 
 namespace crossword {
 
@@ -56,15 +57,10 @@ public:
     static void Apply(FolderChanges changes, ClassTable& table);
 
 private:
-    struct Stamp {
-        std::uint64_t Device = 0, Inode = 0;
-        std::int64_t Size = 0, Modified = 0, Changed = 0;  // times in nanoseconds
-        bool operator==(const Stamp&) const = default;
-    };
     std::string path_;
     std::size_t maxFiles_;
     struct Known {
-        Stamp stamp;
+        FileStamp stamp;
         bool retry = false;   // not read, for a reason of the moment
         std::string problem;  // that reason
     };

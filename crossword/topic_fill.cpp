@@ -33,12 +33,24 @@ BlockReason WhyBlocked(char32_t letter, const std::vector<std::u32string>& words
     return holds ? BlockReason::TooWide : BlockReason::NoWord;
 }
 
-// A word of the list with its clue, as an earlier fill left it, in a row
-// that the keyword now gives a letter it lacks: no answer of the teacher's.
-bool LeftByAFill(const MakerRow& row, char32_t letter, const std::vector<TopicWord>& list) {
-    if (letter == 0 || FindLetter(row.answer, letter) > 0) return false;
+// A word of the list with its clue, as a fill leaves it: no answer of the teacher's.
+bool ListWordWithItsClue(const MakerRow& row, const std::vector<TopicWord>& list) {
     return std::any_of(list.begin(), list.end(),
                        [&](const TopicWord& w) { return w.word == row.answer && w.clue == Trim(row.clue); });
+}
+
+// Such a word, left by an earlier fill in a row that the keyword now gives
+// a letter it lacks.
+bool LeftByAFill(const MakerRow& row, char32_t letter, const std::vector<TopicWord>& list) {
+    return letter != 0 && FindLetter(row.answer, letter) == 0 && ListWordWithItsClue(row, list);
+}
+
+// What a fill left in a row that a shorter keyword now gives no letter at
+// all: the list's word, or a blocked row's lone letter. Such rows come after
+// every row with a letter, so emptying them moves no letter.
+bool LeftPastTheKeyword(const MakerRow& row, char32_t letter, const std::vector<TopicWord>& list) {
+    if (letter != 0 || row.empty()) return false;
+    return ListWordWithItsClue(row, list) || (Trim(row.answer).size() == 1 && Trim(row.clue).empty());
 }
 
 }  // namespace
@@ -65,6 +77,8 @@ TopicFill FillFromTopics(MakerForm& form, const std::vector<TopicWord>& list) {
         }
 
     const auto letters = AlignKeyword(form);
+    for (std::size_t i = 0; i < RowCount; ++i)
+        if (LeftPastTheKeyword(form.rows[i], letters[i], list)) form.rows[i] = MakerRow{};
     std::array<RowToFill, RowCount> rows;
     Reach kept;
     for (std::size_t i = 0; i < RowCount; ++i) {

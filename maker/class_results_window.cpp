@@ -29,13 +29,9 @@ namespace crossword {
 
 namespace {
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The folder as text to show: any bytes of its name visible.
 QString ShownFolder(const QString& folder) {
-    return Utf8(VisibleName(QFile::encodeName(folder).toStdString()));
+    return QString::fromStdString(VisibleName(QFile::encodeName(folder).toStdString()));
 }
 
 std::optional<QString> PrintReport(QPrinter& printer, const std::vector<SheetPage>& pages) {
@@ -164,7 +160,7 @@ void ClassResultsWindow::AwaitReadings() { model_->AwaitReadings(); }
 
 void ClassResultsWindow::ShowCrossword(const std::optional<std::string>& id) {
     model_->SetFilter(id);
-    const int index = id ? crosswords_->findData(Utf8(*id)) : 0;
+    const int index = id ? crosswords_->findData(QString::fromStdString(*id)) : 0;
     if (index >= 0) crosswords_->setCurrentIndex(index);
     ShowSummary();
 }
@@ -175,8 +171,8 @@ void ClassResultsWindow::FillCrosswordChoice() {
     QStringList names{QStringLiteral("все")};
     QList<QVariant> ids{QVariant()};
     for (const CrosswordChoice& choice : choices) {
-        names << QStringLiteral("%1 (%2)").arg(Utf8(choice.Name)).arg(choice.Lines);
-        ids << Utf8(choice.Id);
+        names << QStringLiteral("%1 (%2)").arg(QString::fromStdString(choice.Name)).arg(choice.Lines);
+        ids << QString::fromStdString(choice.Id);
     }
     // Refilled only when a name or a count differs, so that an open list stays as it is.
     bool same = crosswords_->count() == names.size();
@@ -186,7 +182,7 @@ void ClassResultsWindow::FillCrosswordChoice() {
     const QSignalBlocker blocker(crosswords_);
     crosswords_->clear();
     for (qsizetype i = 0; i < names.size(); ++i) crosswords_->addItem(names[i], ids[i]);
-    const int current = filter ? crosswords_->findData(Utf8(*filter)) : 0;
+    const int current = filter ? crosswords_->findData(QString::fromStdString(*filter)) : 0;
     // The crossword shown has no lines left: all are shown.
     if (current < 0) model_->SetFilter(std::nullopt);
     crosswords_->setCurrentIndex(std::max(current, 0));
@@ -195,12 +191,12 @@ void ClassResultsWindow::FillCrosswordChoice() {
 QString ClassResultsWindow::SummaryLine() const {
     if (!model_->HasRead()) return QStringLiteral("Папка читается…");
     const FolderReading& reading = model_->LastReading();
-    QString line = Utf8(SummaryText(model_->table().Summary()));
+    QString line = QString::fromStdString(SummaryText(model_->table().Summary()));
     if (model_->WaitingMs() > 2 * ResultsWatcher::PollIntervalMs)
         line += QStringLiteral(". Папка не отвечает — показано прочитанное раньше.");
     if (!reading.Readable)
         line += QStringLiteral(". Папку не прочитать: %1 — показано прочитанное раньше.")
-                    .arg(Utf8(reading.Problem));
+                    .arg(QString::fromStdString(reading.Problem));
     if (reading.Capped)
         line += QStringLiteral(". В папке больше %1 файлов: показаны не все.").arg(MaxResultFiles);
     return line;
@@ -216,7 +212,7 @@ ClassReportHeading ClassResultsWindow::Heading() const {
 std::optional<QString> ClassResultsWindow::WriteCsv(const QString& path) const {
     if (auto failure =
             WriteFileAtomically(QFile::encodeName(path).toStdString(), ClassTableCsv(model_->table())))
-        return Utf8(*failure);
+        return QString::fromStdString(*failure);
     return std::nullopt;
 }
 

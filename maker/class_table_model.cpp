@@ -13,10 +13,6 @@ namespace crossword {
 
 namespace {
 
-QString Utf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 bool IsNumberColumn(ClassColumn column) {
     return column == ClassColumn::Minutes || column == ClassColumn::RowsSolved ||
            column == ClassColumn::Hints;
@@ -111,7 +107,7 @@ QVariant ClassTableModel::data(const QModelIndex& index, int role) const {
     const auto column = static_cast<ClassColumn>(index.column());
     switch (role) {
         case Qt::DisplayRole:
-            return Utf8(line.Shown[static_cast<std::size_t>(index.column())]);
+            return QString::fromStdString(line.Shown[static_cast<std::size_t>(index.column())]);
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(Qt::AlignVCenter |
                                        (IsNumberColumn(column) ? Qt::AlignRight : Qt::AlignLeft));
@@ -128,7 +124,7 @@ QVariant ClassTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole) return {};
     if (orientation == Qt::Vertical) return section + 1;
     if (section < 0 || section >= ClassColumnCount) return {};
-    return Utf8(ColumnTitle(static_cast<ClassColumn>(section)));
+    return QString::fromStdString(ColumnTitle(static_cast<ClassColumn>(section)));
 }
 
 void ClassTableModel::sort(int column, Qt::SortOrder order) {

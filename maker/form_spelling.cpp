@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "hunspell_checker.h"
+#include "maker_keyword.h"
+#include "pupil_name.h"
+#include "puzzle.h"
 
 namespace crossword {
 
@@ -12,9 +15,6 @@ namespace {
 
 constexpr char16_t Stress = u'\u0301';  // the combining acute a teacher may put over a vowel
 
-bool IsRussianLower(QChar c) { return (c >= u'а' && c <= u'я') || c == u'ё'; }
-bool IsRussianUpper(QChar c) { return (c >= u'А' && c <= u'Я') || c == u'Ё'; }
-bool IsRussian(QChar c) { return IsRussianLower(c) || IsRussianUpper(c); }
 bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == Stress; }
 
 // A run of letters and digits, hyphens inside it joining its parts
@@ -45,7 +45,7 @@ QString CheckedWord(QStringView word) {
         if (c.isDigit()) return {};
         if (c != u'-') {
             ++letters;
-            russian += IsRussian(c) ? 1 : 0;
+            russian += IsRussianLetter(c.unicode()) ? 1 : 0;
             capitals += c.isUpper() ? 1 : 0;
         }
         looked += c;
@@ -56,13 +56,14 @@ QString CheckedWord(QStringView word) {
 
 bool IsAnswerWord(const QString& word) {
     return word.size() >= 2 &&
-           std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'а' && c <= u'я'; });
+           std::all_of(word.begin(), word.end(), [](QChar c) { return IsEntryLetter(c.unicode()); });
 }
 
-QString FoldedAnswer(QString word) {
-    word = word.toLower();
-    word.replace(u'ё', u'е');
-    return word;
+// As the form folds an answer's letters.
+QString FoldedAnswer(const QString& word) {
+    std::u32string letters = word.toStdU32String();
+    for (char32_t& c : letters) c = FoldLetter(c);
+    return QString::fromStdU32String(letters);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 
 #include "atomic_file.h"
 #include "bounded_file.h"
-#include "program_info.h"
+#include "state_folder.h"
 #include "system_error_text.h"
 
 namespace crossword {
@@ -44,13 +44,7 @@ void Say(const QString& line) { std::fprintf(stderr, "crossword: %s\n", line.toU
 
 }  // namespace
 
-QString RecoveryFolder() {
-    QString state = QFile::decodeName(qgetenv("XDG_STATE_HOME"));
-    // XDG says: a relative XDG_STATE_HOME is to be ignored.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::home().filePath(QStringLiteral(".local/state"));
-    return QDir(state).filePath(QLatin1StringView(ApplicationId));
-}
+QString RecoveryFolder() { return ProgramStateFolder(); }
 
 QString WhenMade(const RecoveryCopy& copy) {
     return QLocale(QLocale::Russian)

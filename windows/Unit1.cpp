@@ -16,6 +16,7 @@
 #include "cell_edit.h"
 #include "credit.h"
 #include "design_colours.h"
+#include "design_font_config.h"
 #include "design_fonts.h"
 #include "embossed_label.h"
 #include "full_screen_keeper.h"
@@ -425,6 +426,9 @@ void TForm1::AskPupilName() {
 }
 
 void TForm1::ShowNotice(const QString& caption, const QString& text) {
+    // Not known at the start: what the game's own fonts lack falls back as
+    // with the system's configuration.
+    AddSystemFontsFor(ToU32(caption + text));
     if (!notice_) {
         notice_ = new QMessageBox(QMessageBox::Information, QString(), QString(), QMessageBox::Ok, this);
         notice_->setObjectName(QStringLiteral("Notice"));

@@ -316,7 +316,10 @@ std::optional<std::string> DesignFontConfigText(FcConfig* system) {
         text += "  <cachedir>" + dir + "</cachedir>\n";
     }
     if (cacheDirs) FcStrListDone(cacheDirs);
-    return text + rules + "</fontconfig>\n";
+    text += rules + "</fontconfig>\n";
+    // One that its next start would refuse to read is none (thousands of font folders).
+    if (text.size() > MaxConfigBytes) return std::nullopt;
+    return text;
 }
 
 bool DesignFontConfigCurrent(std::string_view text) {

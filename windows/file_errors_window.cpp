@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include "design_font_config.h"
+#include "qt_text.h"
+
 namespace crossword {
 
 QString FileErrorsHeadline(const QString& fileName, FileFault fault) {
@@ -13,8 +16,12 @@ QString FileErrorsHeadline(const QString& fileName, FileFault fault) {
 
 std::unique_ptr<QMessageBox> MakeFileErrorsWindow(const QString& fileName, const QString& report,
                                                   FileFault fault) {
-    auto window = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Кроссворд"),
-                                                FileErrorsHeadline(fileName, fault), QMessageBox::Ok);
+    const QString headline = FileErrorsHeadline(fileName, fault);
+    // A file's mistakes may be found once the game's own fonts are in use
+    // (a clue too long for its line): they fall back as the system's would.
+    AddSystemFontsFor(ToU32(headline + report));
+    auto window = std::make_unique<QMessageBox>(QMessageBox::Critical, QStringLiteral("Кроссворд"), headline,
+                                                QMessageBox::Ok);
     window->setObjectName(QStringLiteral("FileErrors"));
     window->setTextFormat(Qt::PlainText);
     window->setInformativeText(report);

@@ -38,8 +38,9 @@ void OnJpegMessage(j_common_ptr info, int level) {
 }
 
 // libjpeg, loaded for the pictures being decoded and let go after them: the
-// game decodes its JPEG pictures once, at its start, and keeps no pages of
-// the decoder afterwards (half a megabyte). Its name is the version of the
+// game decodes its background at its start and the message's picture when
+// the first message opens, and keeps no pages of the decoder in between
+// (half a megabyte). Its name is the version of the
 // header the program is built with.
 static_assert(JPEG_LIB_VERSION == 62, "the library is loaded as libjpeg.so.62");
 

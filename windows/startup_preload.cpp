@@ -13,9 +13,9 @@ namespace crossword {
 StartupPreload::StartupPreload(std::optional<std::vector<DesignText>> texts) {
     // Qt takes the first thread it meets for its main thread: let that be this one.
     QThread::currentThread();
-    auto setUp = [this, texts = std::move(texts)] {
+    auto setUp = [texts = std::move(texts)] {
         if (texts)
-            designFonts_ = SetUpDesignFonts(*texts);
+            SetUpDesignFonts(*texts);
         else
             FcInit();
     };

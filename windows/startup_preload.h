@@ -25,12 +25,9 @@ public:
     // Returns once fontconfig is set up. Call it before the first font is
     // used, or Qt would set fontconfig up a second time alongside.
     void AwaitFonts();
-    // Whether the game's own font configuration is in use; call AwaitFonts first.
-    bool DesignFonts() const { return designFonts_; }
 
 private:
     std::thread fonts_;
-    bool designFonts_ = false;
 };
 
 }  // namespace crossword

@@ -140,6 +140,22 @@ TEST(TopicFill, AnotherKeywordRefillsTheRowsAnEarlierFillLeftButNotTheTeachers) 
     EXPECT_EQ(Rows(doc), "[р]ак|в реке / [о]са|жалит / [т]ир|в парке");
 }
 
+TEST(TopicFill, AShorterKeywordEmptiesTheRowsAnEarlierFillLeftBeyondIt) {
+    MakerDocument doc;
+    doc.SetTitle(U"Тема");
+    doc.SetTopics("кит — рыба\nоса — жалит\nтир — тир\n");
+    doc.SetKeywordAndFill(U"кофт");  // «ф» blocked: row 3 keeps its letter alone
+    ASSERT_EQ(Rows(doc), "[к]ит|рыба / [о]са|жалит / [ф] / [т]ир|тир");
+    doc.SetKeywordAndFill(U"ко");
+    EXPECT_EQ(Rows(doc), "[к]ит|рыба / [о]са|жалит");
+    EXPECT_TRUE(doc.Playable());
+    // The teacher's own row beyond the keyword stays, to be mended by hand.
+    doc.SetKeywordAndFill(U"кот");
+    doc.SetClue(3, U"в парке");
+    doc.SetKeywordAndFill(U"ко");
+    EXPECT_EQ(Rows(doc), "[к]ит|рыба / [о]са|жалит / [т]ир|в парке");
+}
+
 TEST(TopicFill, WithoutATypedKeywordChangesNothing) {
     MakerDocument doc;
     doc.SetTopics("кит — рыба\n");
